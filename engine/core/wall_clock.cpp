@@ -1,0 +1,58 @@
+#include "engine/core/wall_clock.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <ctime>
+
+DateTime DateTime::From(int year, int month, int day, int hour, int minute, int second) {
+  std::tm parts{.tm_sec = second,
+                .tm_min = minute,
+                .tm_hour = hour,
+                .tm_mday = day,
+                .tm_mon = month - 1,
+                .tm_year = year - 1900};
+  return {timegm(&parts)};
+}
+
+std::optional<DateTime> DateTime::Parse(std::string_view text) {
+  if (text.size() != std::string_view("2026-06-01 12:00:00").size()) return std::nullopt;
+  const auto number = [text](size_t at, size_t digits) {
+    int value = 0;
+    std::from_chars(text.data() + at, text.data() + at + digits, value);
+    return value;
+  };
+  const DateTime parsed =
+      From(number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2));
+
+  // Only a well-formed, possible date is written back the same.
+  std::string spaced(text);
+  std::ranges::replace(spaced, 'T', ' ');
+  return parsed.ToString() == spaced ? std::optional(parsed) : std::nullopt;
+}
+
+DateTime::Calendar DateTime::ToCalendar() const {
+  const std::time_t time = seconds;
+  std::tm parts{};
+  gmtime_r(&time, &parts);
+  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+}
+
+std::string DateTime::ToString() const {
+  const Calendar c = ToCalendar();
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", c.year, c.month, c.day, c.hour, c.minute,
+                     c.second);
+}
+
+void WallClock::Set(DateTime now) {
+  Get()._start = now;
+  Get()._elapsed = 0;
+}
+
+DateTime ReadSystemClock() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {now + local.tm_gmtoff};
+}

@@ -1,0 +1,64 @@
+#include "engine/engine.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/routines/routines.h"
+#include "engine/scene/scene.h"
+
+// In the order they are made. The scene is last, so its components' last steps find all the others.
+struct Engine::Facilities {
+  explicit Facilities(const EngineOptions& options)
+      : device(options.device),
+        wallClock(options.now),
+        random(options.seed),
+        assets(options.resourcesFolder.empty() ? FindResourcesFolder() : options.resourcesFolder),
+        scene(options.scenes) {}
+
+  Log log;
+  Device device;
+  Time time;
+  WallClock wallClock;
+  Random random;
+  Assets assets;
+  Routines routines;
+  Scene scene;
+};
+
+Engine::Engine(const EngineOptions& options) : _facilities(std::make_unique<Facilities>(options)) {}
+
+Engine::~Engine() { _facilities->scene.Clear(); }
+
+void Engine::Step(double realDelta, const Action& draw) {
+  Facilities& f = *_facilities;
+  f.time.BeginFrame(realDelta);
+  f.wallClock.Advance(realDelta);
+  frameBegan.Raise();
+
+  while (f.time.TakeFixedStep()) {
+    f.scene.RunFixedSteps();
+    f.routines.Resume(Routines::Phase::FixedStep);
+  }
+
+  f.scene.RunStartSteps();
+  f.scene.RunFrameSteps();
+  f.routines.Resume(Routines::Phase::Frame);
+
+  f.scene.RunLateSteps();
+
+  if (draw) draw();
+
+  f.routines.Resume(Routines::Phase::EndOfFrame);
+  f.scene.EndFrame();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+  if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
+  _facilities->scene.Broadcast([hasFocus](Component& component) { component.OnFocus(hasFocus); });
+  _facilities->scene.Broadcast([hasFocus](Component& component) { component.OnPause(!hasFocus); });
+}
+
+void Engine::Quit() {
+  _facilities->scene.Broadcast([](Component& component) { component.OnQuit(); });
+}
