@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+
+#include "engine/navigation/floor_plan.h"
+
+inline constexpr float kNavCell = 0.125f;
+inline constexpr int kNavTileCells = 64;
+inline constexpr float kNavTileSize = kNavCell * kNavTileCells;
+
+// The part of the plan that bears on a tile: the tile and a border around it.
+Rect TileReach(const FloorPlan& plan, glm::ivec2 tile);
+
+// Detour's data for one tile of the grid that starts at the world's origin, at height 0. It is from dtAlloc,
+// for a dtNavMesh to take over, and empty where nothing can be walked.
+std::span<unsigned char> BakeTile(const FloorPlan& plan, glm::ivec2 tile);
+
+inline bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
