@@ -4,8 +4,14 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
 #include "engine/routines/routines.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/triggers/triggers.h"
+#include "engine/tween/tweens.h"
 
 // In the order they are made. The scene is last, so its components' last steps find all the others.
 struct Engine::Facilities {
@@ -14,6 +20,8 @@ struct Engine::Facilities {
         wallClock(options.now),
         random(options.seed),
         assets(options.resourcesFolder.empty() ? FindResourcesFolder() : options.resourcesFolder),
+        folderLock(options.device.dataFolder),
+        preferences(options.device.dataFolder),
         scene(options.scenes) {}
 
   Log log;
@@ -22,11 +30,19 @@ struct Engine::Facilities {
   WallClock wallClock;
   Random random;
   Assets assets;
+  FolderLock folderLock;
+  Preferences preferences;
   Routines routines;
+  Tweens tweens;
+  Triggers triggers;
+  Navigation navigation;
   Scene scene;
 };
 
-Engine::Engine(const EngineOptions& options) : _facilities(std::make_unique<Facilities>(options)) {}
+Engine::Engine(const EngineOptions& options) : _facilities(std::make_unique<Facilities>(options)) {
+  Scene& scene = _facilities->scene;
+  scene.Register<Collider, TriggerVolume, NavSurface, NavObstacle, NavAgent>();
+}
 
 Engine::~Engine() { _facilities->scene.Clear(); }
 
@@ -40,10 +56,13 @@ void Engine::Step(double realDelta, const Action& draw) {
     f.scene.RunFixedSteps();
     f.routines.Resume(Routines::Phase::FixedStep);
   }
+  f.triggers.Step();
 
   f.scene.RunStartSteps();
   f.scene.RunFrameSteps();
   f.routines.Resume(Routines::Phase::Frame);
+  f.tweens.Step();
+  f.navigation.Step();
 
   f.scene.RunLateSteps();
 
@@ -51,14 +70,17 @@ void Engine::Step(double realDelta, const Action& draw) {
 
   f.routines.Resume(Routines::Phase::EndOfFrame);
   f.scene.EndFrame();
+  f.preferences.Commit();
 }
 
 void Engine::SetFocus(bool hasFocus) {
   if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
   _facilities->scene.Broadcast([hasFocus](Component& component) { component.OnFocus(hasFocus); });
   _facilities->scene.Broadcast([hasFocus](Component& component) { component.OnPause(!hasFocus); });
+  if (!hasFocus) _facilities->preferences.Sync();
 }
 
 void Engine::Quit() {
   _facilities->scene.Broadcast([](Component& component) { component.OnQuit(); });
+  _facilities->preferences.Sync();
 }

@@ -51,8 +51,8 @@ class SceneLoader::ObjectScope : public DataScope {
     const std::optional<Data> defaults = _document.Root().Find("params");
     const std::optional<Data> fallback = defaults ? defaults->Find(name) : std::nullopt;
     if (!fallback) return std::nullopt;
-    if (fallback->IsText() && fallback->AsText().find(fmt::format("${{{}}}", name)) != std::string::npos) {
-      fallback->Fail("a parameter's default cannot use that parameter");
+    if (fallback->IsText() && fallback->AsText().find('$') != std::string::npos) {
+      fallback->Fail("a default cannot use a parameter");
     }
     return fallback->In(*this);
   }

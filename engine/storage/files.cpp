@@ -1,0 +1,88 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WriteAndSync(const std::string& path, std::string_view bytes) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (file < 0) return false;
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) break;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  const bool isWhole = bytes.empty() && fsync(file) == 0;
+  return close(file) == 0 && isWhole;
+}
+
+void SyncFolderOf(const std::string& path) {
+  const int folder = open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  fsync(folder);
+  close(folder);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  return bytes;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view bytes) {
+  const std::string draft = path + ".new";
+  if (WriteAndSync(draft, bytes) && rename(draft.c_str(), path.c_str()) == 0) {
+    SyncFolderOf(path);
+    return true;
+  }
+  const int cause = errno;
+  unlink(draft.c_str());
+  errno = cause;
+  return false;
+}
+
+std::optional<std::string> SetAside(const std::string& path) {
+  for (int number = 1;; ++number) {
+    const std::string aside = fmt::format("{}.damaged-{}", path, number);
+    std::error_code error;
+    if (fs::exists(aside, error)) continue;
+    // A second name needs no room on the disk, but not every file system has them.
+    fs::create_hard_link(path, aside, error);
+    if (error) fs::copy_file(path, aside, error);
+    return error ? std::nullopt : std::optional(aside);
+  }
+}
+
+FolderLock::FolderLock(const std::string& folder) {
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (_descriptor < 0 || flock(_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+  close(_descriptor);
+  throw std::runtime_error(fmt::format("Moccaro is already running with the data in {}", folder));
+}
+
+FolderLock::~FolderLock() {
+  if (_descriptor >= 0) close(_descriptor);
+}
+
+std::string DefaultDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  const bool hasDataHome = dataHome && fs::path(dataHome).is_absolute();
+  return (hasDataHome ? fs::path(dataHome) : fs::path(home ? home : ".") / ".local/share") / "moccaro";
+}

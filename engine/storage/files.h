@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// None when the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+
+// Writes, syncs and renames, so the file holds the old bytes or the new whenever the process dies.
+// On failure the file is as it was, and errno says why.
+[[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
+
+// Keeps a damaged file under the first free name "<path>.damaged-N", which is returned. The file itself
+// stays for the caller to replace.
+[[nodiscard]] std::optional<std::string> SetAside(const std::string& path);
+
+// Makes the data folder and keeps other games out of it for as long as this lives.
+// Throws if another has it; a folder that cannot be made is the storage's problem, not an error here.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  int _descriptor = -1;
+};
+
+// "moccaro" under $XDG_DATA_HOME, or under ~/.local/share.
+std::string DefaultDataFolder();

@@ -1,0 +1,149 @@
+#include "engine/storage/preference_file.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr const char* kTypeNames[] = {"int", "float", "text", "bool"};  // As in PreferenceValue.
+
+void Check(sqlite3* database, int result) {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  // Our statements are sound, so a plain error means that the table is not as we left it.
+  const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+  throw StorageError(sqlite3_errmsg(database), isDamage);
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* database, const char* sql) : _database(database) {
+    Check(database, sqlite3_prepare_v2(database, sql, -1, &_statement, nullptr));
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(_statement); }
+
+  bool NextRow() {
+    const int result = sqlite3_step(_statement);
+    Check(_database, result);
+    return result == SQLITE_ROW;
+  }
+
+  void Run(const auto&... arguments) {
+    int index = 0;
+    (Bind(++index, arguments), ...);
+    NextRow();
+    sqlite3_reset(_statement);
+  }
+
+  std::string Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+    return text ? std::string(text, sqlite3_column_bytes(_statement, column)) : "";
+  }
+
+  // None when the value is not of the type that its row claims.
+  std::optional<PreferenceValue> Value(std::string_view type, int column) const {
+    const int stored = sqlite3_column_type(_statement, column);
+    if (type == "text" && stored == SQLITE_TEXT) return Text(column);
+    if (stored != SQLITE_INTEGER && stored != SQLITE_FLOAT) return std::nullopt;
+    const double number = sqlite3_column_double(_statement, column);
+    if (type == "int") return static_cast<int>(std::clamp<double>(number, INT32_MIN, INT32_MAX));
+    if (type == "float") return static_cast<float>(number);
+    if (type == "bool") return number != 0;
+    return std::nullopt;
+  }
+
+ private:
+  void Bind(int index, int value) { sqlite3_bind_int(_statement, index, value); }
+  void Bind(int index, float value) { sqlite3_bind_double(_statement, index, value); }
+  void Bind(int index, std::string_view value) {
+    sqlite3_bind_text(_statement, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+  }
+
+  sqlite3* _database;
+  sqlite3_stmt* _statement = nullptr;
+};
+
+void Store(Statement& insert, const std::string& key, const PreferenceValue& value) {
+  std::visit([&](const auto& held) { insert.Run(key, kTypeNames[value.index()], held); }, value);
+}
+
+constexpr const char* kInsert = "INSERT OR REPLACE INTO preferences VALUES (?, ?, ?)";
+
+std::string ImmutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const unsigned char c : path) uri += fmt::format("%{:02x}", c);
+  return uri + "?immutable=1";
+}
+
+}  // namespace
+
+PreferenceFile::PreferenceFile(const std::string& name, int flags) : _database(nullptr, sqlite3_close_v2) {
+  sqlite3* database = nullptr;
+  const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+  _database.reset(database);
+  Check(database, result);
+  // Closing must not write: the file may be damaged, and is then to be kept as it was found.
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+PreferenceFile PreferenceFile::Open(const std::string& path) {
+  PreferenceFile file(path, SQLITE_OPEN_READWRITE);
+  file.Execute("SELECT key, type, value FROM preferences LIMIT 0");
+  file.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  return file;
+}
+
+PreferenceFile PreferenceFile::Peek(const std::string& path) {
+  return {ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI};
+}
+
+std::string PreferenceFile::Image(const PreferenceMap& values) {
+  PreferenceFile file(":memory:", SQLITE_OPEN_READWRITE);
+  file.Execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, type TEXT, value)");
+  file.WriteAll(values);
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
+      sqlite3_serialize(file._database.get(), "main", &size, 0), sqlite3_free);
+  if (!bytes) throw StorageError("out of memory", false);
+  return {bytes.get(), bytes.get() + size};
+}
+
+PreferenceMap PreferenceFile::ReadAll() {
+  Statement check(_database.get(), "PRAGMA integrity_check(1)");
+  if (!check.NextRow() || check.Text(0) != "ok") throw StorageError("it fails the integrity check", true);
+
+  PreferenceMap values;
+  for (Statement rows(_database.get(), "SELECT key, type, value FROM preferences"); rows.NextRow();) {
+    if (auto value = rows.Value(rows.Text(1), 2)) values.emplace(rows.Text(0), std::move(*value));
+  }
+  return values;
+}
+
+void PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& keys) {
+  Statement insert(_database.get(), kInsert);
+  Statement remove(_database.get(), "DELETE FROM preferences WHERE key = ?");
+  Execute("BEGIN IMMEDIATE");
+  for (const std::string& key : keys) {
+    const auto found = values.find(key);
+    found == values.end() ? remove.Run(key) : Store(insert, key, found->second);
+  }
+  Execute("COMMIT");
+}
+
+void PreferenceFile::WriteAll(const PreferenceMap& values) {
+  Statement insert(_database.get(), kInsert);
+  Execute("BEGIN IMMEDIATE; DELETE FROM preferences");
+  for (const auto& [key, value] : values) Store(insert, key, value);
+  Execute("COMMIT");
+}
+
+void PreferenceFile::Sync() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
+
+void PreferenceFile::Execute(const char* sql) {
+  Check(_database.get(), sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr));
+}

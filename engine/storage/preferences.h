@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/facility.h"
+#include "engine/storage/preference_file.h"
+
+// Values by key that last between runs, in preferences.db. They are read from memory; all that one frame
+// changed is committed together at its end, so a save is whole or absent.
+//
+// A failed write is logged and tried again while the game goes on. A damaged database is set aside, and its
+// last good copy takes its place.
+class Preferences : public Facility<Preferences> {
+ public:
+  // With no folder, nothing is stored.
+  explicit Preferences(const std::string& folder);
+
+  // A key that is missing or holds another type gives the fallback.
+  static int GetInt(std::string_view key, int fallback = 0) { return Read(key, fallback); }
+  static float GetFloat(std::string_view key, float fallback = 0) { return Read(key, fallback); }
+  static bool GetBool(std::string_view key, bool fallback = false) { return Read(key, fallback); }
+  static std::string GetText(std::string_view key, std::string fallback = {}) {
+    return Read(key, std::move(fallback));
+  }
+
+  static void SetInt(std::string_view key, int value) { Get().Set(key, value); }
+  static void SetFloat(std::string_view key, float value) { Get().Set(key, value); }
+  static void SetBool(std::string_view key, bool value) { Get().Set(key, value); }
+  static void SetText(std::string_view key, std::string value) { Get().Set(key, std::move(value)); }
+
+  static bool Has(std::string_view key) { return Get()._values.contains(key); }
+  static void Delete(std::string_view key);
+  static void DeleteAll();
+  static const PreferenceMap& All() { return Get()._values; }
+
+  // At the end of a frame. Survives the process being killed.
+  void Commit();
+  // Commits now, and so that it survives a power cut. Also renews the last good copy.
+  void Sync();
+
+ private:
+  template <class T>
+  static T Read(std::string_view key, T fallback) {
+    const auto found = Get()._values.find(key);
+    const T* value = found == Get()._values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+  }
+
+  void Set(std::string_view key, PreferenceValue value);
+  void Load();
+  void Save(bool syncs);
+  void Reconnect();
+  void Rebuild();
+
+  std::string _path;
+  std::string _backupPath;
+  std::optional<PreferenceFile> _file;
+  PreferenceMap _values;
+  PreferenceKeys _changed;
+  bool _isFailing = false;
+  bool _isSynced = false;
+  double _nextRetry = 0;
+  double _nextSync = 0;
+};
