@@ -22,4 +22,29 @@ endfunction()
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 bake_rule(json json COMMAND ${CMAKE_COMMAND} -E copy <in> <out>)
-bake_rule(svg png COMMAND ${RSVG_CONVERT} --output <out> <in>)
+# Sprites are drawn for a screen 720 wide and baked for one 1080 wide: see Sprite::kPixelsPerUnit.
+bake_rule(svg png COMMAND ${RSVG_CONVERT} --zoom 1.5 --output <out> <in>)
+bake_rule(sound wav COMMAND bake sound <in> <out> DEPENDS bake)
+
+# A recipe holds several models: "model cup" in models/items.model becomes models/items/cup.glb.
+set(PARTS_FOLDER ${CONTENT_SOURCE}/models/parts)
+file(GLOB parts CONFIGURE_DEPENDS ${PARTS_FOLDER}/*.parts)
+file(GLOB_RECURSE recipes CONFIGURE_DEPENDS RELATIVE ${CONTENT_SOURCE} ${CONTENT_SOURCE}/*.model)
+foreach(recipe IN LISTS recipes)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CONTENT_SOURCE}/${recipe})
+  cmake_path(REMOVE_EXTENSION recipe OUTPUT_VARIABLE folder)
+  file(READ ${CONTENT_SOURCE}/${recipe} text)
+  string(REGEX MATCHALL "\nmodel [a-z0-9_]+" models "\n${text}")
+  list(TRANSFORM models REPLACE "\nmodel (.+)" "${CONTENT_OUTPUT}/${folder}/\\1.glb")
+  add_custom_command(OUTPUT ${models}
+                     COMMAND bake models ${CONTENT_SOURCE}/${recipe} ${CONTENT_OUTPUT}/${folder} ${PARTS_FOLDER}
+                     DEPENDS ${CONTENT_SOURCE}/${recipe} ${parts} bake COMMENT "Baking ${recipe}" VERBATIM)
+  list(APPEND all_models ${models})
+endforeach()
+add_custom_target(content_model DEPENDS ${all_models})
+add_dependencies(content content_model)
+
+# An artist's own files are used as they are.
+foreach(kind glb png wav)
+  bake_rule(${kind} ${kind} COMMAND ${CMAKE_COMMAND} -E copy <in> <out>)
+endforeach()
