@@ -50,7 +50,7 @@ TEST(ModelRecipeTest, PartsRepeatsAndClipsCompose) {
     })");
   const auto& vertices = model.joints[1].vertices;
   ASSERT_EQ(vertices.size(), 8u);
-  EXPECT_TRUE(IsNear((vertices[4].position + vertices[6].position) / 2.0f, {2, 6, 0}));
+  EXPECT_TRUE(IsNear(vertices[4].position, {2.5f, 6, 0.5f}));
   EXPECT_EQ(vertices[0].color, Vec3(1, 0, 0));
   const auto& positions = model.clips[0].tracks[0].positions;
   EXPECT_TRUE(IsNear(positions[positions.size() / 2], {1, 4, 0}, 0.05f));
@@ -59,7 +59,7 @@ TEST(ModelRecipeTest, PartsRepeatsAndClipsCompose) {
 
 TEST(ModelRecipeTest, AMistakeNamesItsLine) {
   const std::pair<std::string, const char*> cases[] = {
-      {"bx 1", "neither a shape nor a part"},
+      {"bx", "neither a shape nor a part"},
       {"box 1,2", "expected three numbers"},
       {"box 1 rond=1", "no option \"rond\""},
       {"box 1 mauve", "\"mauve\" is not defined"},

@@ -139,7 +139,8 @@ void Sculptor::DrawOnce(const Statement& statement, Arguments& arguments, const 
   }
   if (const std::optional<Shape> shape = MakeShape(statement.verb, sizes, arguments))
     return AddShape(*shape, pen, arguments.Option("fade"));
-  if (!sizes.empty()) throw RecipeError(fmt::format("{} is not a shape, and takes no size", statement.verb));
+  if (!sizes.empty())
+    throw RecipeError(fmt::format("\"{}\" is not a shape, and takes no size", statement.verb));
 
   if (statement.verb == "group" || statement.verb == "joint") {
     Draw(statement.body, variables, pen);
