@@ -1,0 +1,6 @@
+#pragma once
+
+class Scene;
+
+// Cameras, lighting, models, animators and particle effects.
+void RegisterRenderComponents(Scene& scene);

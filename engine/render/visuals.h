@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/facility.h"
+#include "engine/core/roster.h"
+
+class Animator;
+class Camera;
+class JointAnchor;
+class Lighting;
+class ModelRenderer;
+class ParticleEffect;
+
+// The enabled components that make the picture. It needs no GL: a renderer reads it, if there is one.
+class Visuals : public Facility<Visuals> {
+ public:
+  Visuals() = default;
+
+  // Moves the animators and particle effects on by this frame's time.
+  void Step();
+
+  Roster<Camera> cameras;
+  Roster<Lighting> lightings;
+  Roster<ModelRenderer> models;
+  Roster<JointAnchor> anchors;
+  Roster<Animator> animators;
+  Roster<ParticleEffect> effects;
+};
