@@ -37,6 +37,8 @@ class ItemStack {
   void Clear();
   void ReturnAllToPool();
 
+  // Where the next item of that kind belongs in the world, above those that are on their way.
+  Vec3 TopPoint(ItemType type) const;
   // Flies it here from wherever it is, and adds it when it lands.
   void Catch(Item& item, Landing landing);
   // The two halves of Catch, for whoever has more to do at the landing. Expect gives the point to aim at.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "game/director/singleton.h"
+
+class Order;
+class SpriteSet;
+class Text;
+
+// A speech balloon that lists an order. It stays where it was put.
+struct OrderBalloon {
+  void Declare(Fields& f);
+
+  void SetShown(bool isShown) const { object->SetActive(isShown); }
+  bool IsShown() const { return object->IsActive(); }
+  // An icon and a count on each line. An icon's index is its kind's value less `iconShift`.
+  void Write(const Order& order, int iconShift) const;
+
+  Ref<Object> object;
+  Ref<Text> text;
+};
+
+// The cafe's one balloon of each kind: the customer's order, the car's order, and "no seat".
+class OrderBalloonManager : public Singleton<OrderBalloonManager> {
+ public:
+  // Each cafe has its own icon set, with its drink at 1 and its package at 2.
+  static int IconShift(int stageIndex) { return stageIndex == 0 ? 0 : 2 * stageIndex + 1; }
+  void ChangeSpriteAsset(int stageIndex);
+
+  const OrderBalloon& CustomerOrder() const { return _customerOrder; }
+  const OrderBalloon& CarOrder() const { return _carOrder; }
+  // Puts it above whoever stands at `position` and writes the order, without showing it.
+  void SetOrder(const OrderBalloon& balloon, Vec3 position, const Order& order) const;
+
+  void InActiveCustomerOrder() const { _customerOrder.SetShown(false); }
+  void InActiveCarOrder() const { _carOrder.SetShown(false); }
+  void ActiveNoSeatBalloon(Vec3 position) const;
+  void InActiveNoSeatBalloon() const;
+
+  void Declare(Fields& f) override;
+  void Validate() const override;
+  void OnCreate() override;
+
+ private:
+  Routine ShowForOneFrame();
+
+  OrderBalloon _customerOrder;
+  OrderBalloon _carOrder;
+  std::vector<Ref<Object>> _noSeat;
+  std::vector<Asset<SpriteSet>> _stageSpriteAssets;
+  Vec3 _localPosition{0, 2.92f, 0};
+};
