@@ -7,6 +7,7 @@
 
 class Animator;
 class AudioSource;
+class ParticleEffect;
 
 // Makes one kind of item on a timer, coffee or the cafe's food, and keeps it on a rack until it is taken.
 class CoffeeMachine : public Area, public ItemHolder {
@@ -53,6 +54,7 @@ class CoffeeMachine : public Area, public ItemHolder {
 
   Ref<Animator> _animator;
   Ref<AudioSource> _audioSource;
+  Ref<ParticleEffect> _steam;
   Ref<Object> _maxObject;
   ItemType _ingredientType = ItemType::Coffee;
   ItemStack _ingredients;

@@ -2,11 +2,8 @@
 
 #include <array>
 
-#include "engine/assets/assets.h"
+#include "engine/render/model_renderer.h"
 #include "game/stations/item.h"
-
-class Model;
-class ModelRenderer;
 
 // One bundle of notes. It looks different while every price is doubled.
 class Money : public Item {
@@ -19,5 +16,5 @@ class Money : public Item {
  private:
   Ref<ModelRenderer> _renderer;
   // Plain, and doubled.
-  std::array<Asset<Model>, 2> _looks;
+  std::array<Material, 2> _moneyMaterials;
 };

@@ -1,17 +1,8 @@
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 struct StageItem;
 
 // What orders and meals have in common. Prices are in the cafe's money units.
-
-// A price that does not fit an int stays at the largest that does.
-constexpr int SaturatedPrice(int64_t price) {
-  return static_cast<int>(std::min<int64_t>(price, std::numeric_limits<int>::max()));
-}
 
 // The line's price plus the barista's bonus and the remote offset, which count `bonusWeight` times; at
 // least 1.
