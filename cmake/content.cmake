@@ -44,7 +44,7 @@ endforeach()
 add_custom_target(content_model DEPENDS ${all_models})
 add_dependencies(content content_model)
 
-# An artist's own files are used as they are.
-foreach(kind glb png wav)
+# Tables, and an artist's own files, are used as they are.
+foreach(kind csv glb png wav)
   bake_rule(${kind} ${kind} COMMAND ${CMAKE_COMMAND} -E copy <in> <out>)
 endforeach()

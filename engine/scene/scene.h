@@ -63,6 +63,9 @@ class Scene : public Facility<Scene> {
     return _top.FindAllBelow<T>();
   }
 
+  // The names of the objects' layers, by number.
+  std::vector<std::string> layerNames{"Default"};
+
   // The engine's side
 
   void RunStartSteps();
