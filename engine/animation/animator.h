@@ -41,6 +41,10 @@ class Animator : public Component {
   // Moves `pose`, which holds the model's joints at rest, to where they are now.
   void Pose(const Model& model, std::span<JointPose> pose) const;
 
+  // Whether some models are to be drawn elsewhere than their objects are, and where those of `object` go.
+  bool HasDrawnMotion() const;
+  bool ApplyDrawnMotion(const Object& object, Mat4& worldMatrix) const;
+
   void Declare(Fields& f) override;
   void Validate() const override;
   void OnEnable() override;
@@ -61,6 +65,10 @@ class Animator : public Component {
 
   // An object that the current state moves, and where it belongs.
   struct Moved {
+    // Leaves alone what its motion does not move.
+    void Place(const JointPose& offset) const;
+
+    const AnimatorController::Motion* motion;
     Ref<Object> object;
     Vec3 position;
     Quat rotation;
@@ -71,7 +79,8 @@ class Animator : public Component {
   const State& PickState() const;
   void Enter(const State& state);
   void Run(Playback& playback, float delta) const;
-  void MoveObjects(float progress);
+  float Progress() const;
+  void MoveObjects();
   void PutObjectsBack();
 
   Asset<AnimatorController> _controller;

@@ -28,6 +28,8 @@ struct AnimatorController {
     std::vector<Vec3> position;
     std::vector<Vec3> rotation;  // Euler angles.
     std::vector<Vec3> scale;
+    // Only the models are drawn moved. The objects stay put, and so do their triggers and obstacles.
+    bool drawnOnly = false;
   };
 
   struct State {

@@ -107,8 +107,10 @@ class ParticleEffect : public Component {
 
   void Advance(float seconds);
   void Emit(double time);
+  Mat4 OwnSpaceToParticleSpace() const;
+  void FindChildren();
   const Object* Space() const { return _isLocal ? &Owner() : _space.Get(); }
-  void ForEach(Reach reach, const Callback<void(ParticleEffect&)>& visit) const;
+  void ForEach(Reach reach, const Callback<void(ParticleEffect&)>& visit);
 
   Emitter _emitter;
   bool _playsOnEnable = true;
@@ -116,7 +118,7 @@ class ParticleEffect : public Component {
   bool _isLocal = false;
   Ref<Object> _space;
 
-  std::vector<Ref<ParticleEffect>> _family;  // Itself, and then those below it.
+  std::vector<Ref<ParticleEffect>> _children;
   std::vector<Birth> _particles;
   RandomStream _random;
   double _now = 0;

@@ -48,6 +48,9 @@ class GpuName {
   std::weak_ptr<void> _context;
 };
 
+// An empty, clamped and bilinear texture of that sized GL format. It is left bound.
+GpuName MakeGpuTexture(unsigned format, glm::ivec2 size);
+
 // A linked program. The sources leave out the version and precision lines. Throws if they do not compile.
 class Shader {
  public:
@@ -63,6 +66,8 @@ class Shader {
   void Set(const char* uniform, const Mat4& value) const;
 
  private:
+  int Locate(const char* uniform) const;
+
   GpuName _program{GpuName::Kind::Program};
 };
 

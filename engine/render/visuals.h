@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/facility.h"
 #include "engine/core/roster.h"
 
@@ -17,6 +19,8 @@ class Visuals : public Facility<Visuals> {
 
   // Moves the animators and particle effects on by this frame's time.
   void Step();
+  // So that no two effects look alike, and every run looks the same.
+  uint64_t NextEffectSeed() { return ++_effectCount; }
 
   Roster<Camera> cameras;
   Roster<Lighting> lightings;
@@ -24,4 +28,7 @@ class Visuals : public Facility<Visuals> {
   Roster<JointAnchor> anchors;
   Roster<Animator> animators;
   Roster<ParticleEffect> effects;
+
+ private:
+  uint64_t _effectCount = 0;
 };
