@@ -6,6 +6,8 @@
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/components.h"
+#include "engine/render/visuals.h"
 #include "engine/routines/routines.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
@@ -36,12 +38,14 @@ struct Engine::Facilities {
   Tweens tweens;
   Triggers triggers;
   Navigation navigation;
+  Visuals visuals;
   Scene scene;
 };
 
 Engine::Engine(const EngineOptions& options) : _facilities(std::make_unique<Facilities>(options)) {
   Scene& scene = _facilities->scene;
   scene.Register<Collider, TriggerVolume, NavSurface, NavObstacle, NavAgent>();
+  RegisterRenderComponents(scene);
 }
 
 Engine::~Engine() { _facilities->scene.Clear(); }
@@ -63,6 +67,7 @@ void Engine::Step(double realDelta, const Action& draw) {
   f.routines.Resume(Routines::Phase::Frame);
   f.tweens.Step();
   f.navigation.Step();
+  f.visuals.Step();
 
   f.scene.RunLateSteps();
 

@@ -170,6 +170,8 @@ void ParticleEffect::Emit(double time) {
   });
 }
 
+const Object* ParticleEffect::Space() const { return _isLocal ? &Owner() : _space.Get(); }
+
 Mat4 ParticleEffect::OwnSpaceToParticleSpace() const {
   if (!_space) return Owner().WorldMatrix();
   const Mat4& space = _space->WorldMatrix();

@@ -109,7 +109,7 @@ class ParticleEffect : public Component {
   void Emit(double time);
   Mat4 OwnSpaceToParticleSpace() const;
   void FindChildren();
-  const Object* Space() const { return _isLocal ? &Owner() : _space.Get(); }
+  const Object* Space() const;
   void ForEach(Reach reach, const Callback<void(ParticleEffect&)>& visit);
 
   Emitter _emitter;

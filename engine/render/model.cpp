@@ -35,10 +35,17 @@ void ModelClip::Apply(float time, float weight, std::span<JointPose> pose) const
   for (const Track& track : tracks) ApplyTrack(track, time, weight, pose[track.joint]);
 }
 
-Model::Model(const AssetFile& file) : Model(ReadGltf(file)) {
+Model::Model(const AssetFile& file) : Model(ReadGltf(file)) { Settle(); }
+
+std::vector<JointPose> Model::RestPose() const {
   std::vector<JointPose> rest;
   for (const Joint& joint : joints) rest.push_back(joint.rest);
-  ToMatrices(rest, restMatrices);
+  return rest;
+}
+
+void Model::Settle() {
+  ToMatrices(RestPose(), restMatrices);
+  bounds = {};
   for (size_t i = 0; i < joints.size(); ++i) {
     for (const MeshVertex& vertex :
          std::span(vertices).subspan(joints[i].firstVertex, joints[i].vertexCount)) {

@@ -59,6 +59,10 @@ struct Model {
   Model() = default;
   explicit Model(const AssetFile& file);
 
+  // Works out `restMatrices` and `bounds`, for a model that is put together by hand.
+  void Settle();
+  std::vector<JointPose> RestPose() const;
+
   // -1 and null when there is none.
   int FindJoint(std::string_view name) const;
   const ModelClip* FindClip(std::string_view name) const;
