@@ -32,6 +32,7 @@ void ParticleEffect::Play(Reach reach) {
     effect._isEmitting = true;
     effect._startTime = effect._now + effect._emitter.delay;
     effect._emitted = 0;
+    effect._trailEnd = effect.Owner().Position();
   });
 }
 
@@ -86,6 +87,7 @@ void ParticleEffect::Declare(Fields& f) {
   f("rate", _emitter.rate);
   f("seconds", _emitter.seconds);
   f("loops", _emitter.loops);
+  f("perDistance", _emitter.perDistance);
   f("maxParticles", _emitter.maxParticles);
   f("area", _emitter.area);
   f("radius", _emitter.radius);
@@ -141,6 +143,14 @@ void ParticleEffect::Advance(float seconds) {
     const bool isOfBurst = _emitted < _emitter.burst;
     Emit(_startTime + (isOfBurst ? 0 : static_cast<double>(_emitted - _emitter.burst + 1) / _emitter.rate));
   }
+  if (_emitter.perDistance > 0) EmitAlongTrail();
+}
+
+// At most one a frame, so that a jump across the map leaves no heap.
+void ParticleEffect::EmitAlongTrail() {
+  if (glm::distance(Owner().Position(), _trailEnd) * _emitter.perDistance < 1) return;
+  _trailEnd = Owner().Position();
+  Emit(_now);
 }
 
 void ParticleEffect::Emit(double time) {
@@ -150,7 +160,8 @@ void ParticleEffect::Emit(double time) {
 
   // Each heading is a golden angle on from the last, which spreads even a handful evenly.
   constexpr float kGoldenAngle = 137.508f;
-  const float heading = static_cast<float>(_emitted % 1000) * kGoldenAngle + draw({-15, 15});
+  _births = (_births + 1) % 1000;
+  const float heading = static_cast<float>(_births) * kGoldenAngle + draw({-15, 15});
   const Vec3 start =
       drawInCube() * _emitter.area * 0.5f + TurnAbout(kUp, heading) * kForward * _emitter.radius;
   const Vec3 direction = Euler(draw(_emitter.angle), heading, 0) * kUp;
@@ -163,7 +174,7 @@ void ParticleEffect::Emit(double time) {
       .position = Vec3(toSpace * Vec4(start, 1)),
       .velocity = Vec3(toSpace * Vec4(direction * draw(_emitter.speed), 0)),
       .size = draw(_emitter.size) * scale,
-      .spin = draw(_emitter.spin) * (_emitted % 2 == 0 ? 1.0f : -1.0f),
+      .spin = draw(_emitter.spin) * (_births % 2 == 0 ? 1.0f : -1.0f),
       .axis = _emitter.tumbles ? Normalized(drawInCube()) : kForward,
       .color = _emitter.colors[_random.Range(0, static_cast<int>(_emitter.colors.size()))],
       .scale = scale,

@@ -21,6 +21,8 @@ struct Emitter {
   float rate = 0;
   float seconds = 0;
   bool loops = false;
+  // More are born for each unit that the object travels meanwhile.
+  float perDistance = 0;
   int maxParticles = 100;
 
   // They start within this box around the object, and then `radius` further out on the level.
@@ -106,6 +108,7 @@ class ParticleEffect : public Component {
   };
 
   void Advance(float seconds);
+  void EmitAlongTrail();
   void Emit(double time);
   Mat4 OwnSpaceToParticleSpace() const;
   void FindChildren();
@@ -123,7 +126,9 @@ class ParticleEffect : public Component {
   RandomStream _random;
   double _now = 0;
   double _startTime = 0;
-  int64_t _emitted = 0;
+  int64_t _emitted = 0;  // Since Play, by time alone.
+  int _births = 0;
+  Vec3 _trailEnd{};
   bool _isEmitting = false;
   bool _isManual = false;
   RosterSeat _seat;
