@@ -9,14 +9,14 @@ struct Daylight {
   // Where nothing is drawn.
   Color background = Color::FromHex(0x8fd16a);
   // From above, and from below.
-  Color sky = Color::FromHex(0xeef2ff);
-  Color bounce = Color::FromHex(0xf2d9c4);
-  float skyStrength = 0.68f;
-  Color sun = Color::FromHex(0xfff3dc);
-  float sunStrength = 0.46f;
+  Color sky = Color::FromHex(0xf5f5ff);
+  Color bounce = Color::FromHex(0xfff0de);
+  float skyStrength = 0.66f;
+  Color sun = Color::FromHex(0xfff8e6);
+  float sunStrength = 0.5f;
   // The way the rays travel, in degrees: down from the level, and round from +Z toward +X.
-  float sunPitch = 56;
-  float sunYaw = 108;
+  float sunPitch = 54;
+  float sunYaw = 112;
 
   Vec3 SunDirection() const { return Euler(sunPitch, sunYaw, 0) * kForward; }
 };

@@ -12,6 +12,8 @@ namespace {
 
 // Anything lower has only the patch where it touches the floor.
 constexpr float kLowestToCast = 0.9f;
+// Most floors are warm, and true shadows deepen their colour.
+constexpr Vec3 kWarmth{1, 0.99f, 0.95f};
 
 constexpr std::string_view kVertexShader = R"(
 uniform mat4 viewProjection;
@@ -61,7 +63,7 @@ void PatchShadows::Begin(const Daylight& daylight) {
   // As dark as a true shadow on the floor.
   const Vec3 sky = ToLinear(daylight.sky) * daylight.skyStrength;
   const Vec3 sun = ToLinear(daylight.sun) * daylight.sunStrength * -rays.y;
-  _shade = glm::pow(sky / glm::max(sky + sun, 1e-3f), Vec3(1 / 2.2f));
+  _shade = glm::pow(sky / glm::max(sky + sun, 1e-3f), Vec3(1 / 2.2f)) * kWarmth;
 }
 
 void PatchShadows::Add(const Bounds& bounds, const Mat4& matrix) {

@@ -10,6 +10,7 @@
 namespace {
 
 // Each vertex is lit twice, in the sun and in the shade, so that a pixel has only to choose between them.
+// What moves is made of small triangles, and makes even that choice at its vertices.
 constexpr std::string_view kVertexShader = R"(
 uniform mat4 viewProjection, worldToMap;
 uniform vec3 eye, toSun, sun, sky, bounce;
@@ -24,13 +25,19 @@ layout(location = 7) in vec4 tintAndGlow;
 #endif
 
 centroid out vec3 sunlit;
+#ifdef SCENERY
 centroid out vec3 shaded;
 out vec3 onMap;
+#else
+uniform highp sampler2DShadow shadowMap;
+#endif
 
-const float kFill = 0.3;       // Light from the camera's side, which keeps upright faces bright.
+const float kFill = 0.72;      // Light from the camera's side, which keeps upright faces bright.
+const float kFootShade = 0.2;  // Upright faces lose this much light where they meet the floor.
+const float kBleed = 0.3;      // Shade deepens a colour rather than greying it.
 const float kSunWrap = 0.15;   // How far sunlight reaches round a curve.
-const float kRim = 0.16;
-const float kShoulder = 0.86;  // Brighter than this, colours ease toward white instead of clipping.
+const float kRim = 0.3;
+const float kShoulder = 0.88;  // Brighter than this, colours ease toward white instead of clipping.
 const float kLift = 0.07;      // Off the surface, so that it does not shade itself.
 
 vec3 Encode(vec3 light) {
@@ -49,44 +56,76 @@ void main() {
   vec3 facing = normalize(normal);
   vec4 paint = vec4(color.rgb, glow);
 #endif
+  gl_Position = viewProjection * vec4(place, 1);
+  vec3 spot = (worldToMap * vec4(place + (facing + toSun) * kLift, 1)).xyz;
+
   vec3 toEye = normalize(eye - place);
   float gloss = 1.0 - color.a;
   float headOn = max(dot(facing, toEye), 0.0);
   float upright = 1.0 - facing.y * facing.y;
-
-  vec3 ambient = mix(bounce, sky, facing.y * 0.5 + 0.5) * (1.0 + kFill * upright * headOn);
   float edge = 1.0 - headOn;
-  vec3 rim = sky * (kRim * edge * edge * edge * upright);
-  vec3 shade = paint.rgb * ambient + rim * (paint.rgb + gloss);
 
   float sunShare = max(dot(facing, toSun) + kSunWrap, 0.0) / (1.0 + kSunWrap);
+  float fill = kFill * headOn * (1.0 - sunShare * 0.75);
+  float foot = kFootShade * (1.0 - smoothstep(0.0, 1.0, place.y));
+  vec3 ambient = mix(bounce, sky, facing.y * 0.5 + 0.5) * (1.0 + upright * (fill - foot));
+  vec3 base = paint.rgb * ambient + (paint.rgb + gloss) * sky * (kRim * edge * edge * edge * upright);
+  vec3 hue = paint.rgb / max(max(paint.r, paint.g), max(paint.b, 1e-4));
+  vec3 shade = base * mix(vec3(1), hue, kBleed);
+
   // Floors would mirror the sun all over, so only what slopes or curves has a highlight.
   float highlight = pow(max(dot(facing, normalize(toSun + toEye)), 0.0), 10.0 + 24.0 * gloss);
-  vec3 light = shade + sun * (paint.rgb * sunShare + highlight * gloss * min(upright * 4.0, 1.0));
+  vec3 light = mix(shade, base, sunShare) +
+               sun * (paint.rgb * sunShare + highlight * gloss * min(upright * 4.0, 1.0));
 
-  sunlit = Encode(mix(light, paint.rgb, paint.a));
+#ifdef SCENERY
   shaded = Encode(mix(shade, paint.rgb, paint.a));
-  onMap = (worldToMap * vec4(place + facing * kLift + toSun * kLift, 1)).xyz;
-  gl_Position = viewProjection * vec4(place, 1);
+  onMap = spot;
+#else
+  light = mix(shade, light, textureLod(shadowMap, spot, 0.0));
+#endif
+  sunlit = Encode(mix(light, paint.rgb, paint.a));
 }
 )";
 
-constexpr std::string_view kFragmentShader = R"(
+constexpr std::string_view kSceneryFragmentShader = R"(
 uniform highp sampler2DShadow shadowMap;
 uniform float texel;
+uniform float mostPairs;  // Not a constant: unrolled, the loop would always run in full on a software renderer.
 
 centroid in vec3 sunlit;
 centroid in vec3 shaded;
 in vec3 onMap;
 out vec4 pixel;
 
-float Sunlight(float x, float y) { return texture(shadowMap, onMap + vec3(x, y, 0) * texel); }
-
+// The second pair of taps is needed only at the edge of a shadow.
 void main() {
-  float sunlight = Sunlight(-1.1, -0.4) + Sunlight(0.4, -1.1) + Sunlight(1.1, 0.4) + Sunlight(-0.4, 1.1);
-  pixel = vec4(mix(shaded, sunlit, sunlight * 0.25), 1);
+  vec3 offset = vec3(0.85, 0.35, 0) * texel;
+  float sunlight = 0.0;
+  for (float pairs = 1.0; pairs <= mostPairs; ++pairs) {
+    float pair = (textureLod(shadowMap, onMap + offset, 0.0) + textureLod(shadowMap, onMap - offset, 0.0)) / 2.0;
+    sunlight += (pair - sunlight) / pairs;
+    if (pair == 0.0 || pair == 1.0 || pairs == mostPairs) break;
+    offset.xy = vec2(-offset.y, offset.x);
+  }
+  pixel = vec4(mix(shaded, sunlit, sunlight), 1);
 }
 )";
+
+constexpr std::string_view kMoverFragmentShader = R"(
+centroid in vec3 sunlit;
+out vec4 pixel;
+void main() { pixel = vec4(sunlit, 1); }
+)";
+
+Shader MakeShader(SurfaceShader::Kind kind) {
+  using enum SurfaceShader::Kind;
+  const std::string definition = kind == Scenery     ? "#define SCENERY"
+                                 : kind == Instanced ? "#define INSTANCED"
+                                                     : "";
+  return {definition + std::string(kVertexShader),
+          kind == Scenery ? kSceneryFragmentShader : kMoverFragmentShader};
+}
 
 }  // namespace
 
@@ -99,9 +138,7 @@ GpuMesh SurfaceShader::MakeInstancedMesh() {
                                  {4, Float, offsetof(Instance, tintAndGlow)}}});
 }
 
-SurfaceShader::SurfaceShader(Kind kind)
-    : _shader(std::string(kind == Kind::Instanced ? "#define INSTANCED" : "").append(kVertexShader),
-              kFragmentShader) {}
+SurfaceShader::SurfaceShader(Kind kind) : _shader(MakeShader(kind)) {}
 
 void SurfaceShader::Use(const WorldView& view, const Daylight& daylight, const ShadowMap& shadows) const {
   _shader.Use();
@@ -113,5 +150,6 @@ void SurfaceShader::Use(const WorldView& view, const Daylight& daylight, const S
   _shader.Set("bounce", ToLinear(daylight.bounce) * daylight.skyStrength);
   _shader.Set("worldToMap", shadows.WorldToMap());
   _shader.Set("texel", 1.0f / ShadowMap::kSize);
+  _shader.Set("mostPairs", 2.0f);
   shadows.Bind();
 }

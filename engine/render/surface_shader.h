@@ -9,7 +9,7 @@ struct WorldView;
 // Lights MeshBuilder's vertices. Those of an instanced mesh are placed and tinted by an Instance.
 class SurfaceShader {
  public:
-  enum class Kind { Merged, Instanced };
+  enum class Kind { Scenery, Merged, Instanced };
 
   struct Instance {
     Vec4 rows[3];

@@ -49,6 +49,7 @@ void WorldPainter::Draw(const WorldView& view, const Daylight& daylight) {
   }
   _mergedShader.Use(view, daylight, _scenery.Shadows());
   _movers.DrawMerged();
+  _sceneryShader.Use(view, daylight, _scenery.Shadows());
   _scenery.Draw(view);
   glDisable(GL_CULL_FACE);
   _patches.Draw(view);

@@ -22,6 +22,7 @@ class WorldPainter {
   void Gather(const WorldView& view, ModelRenderer& renderer);
   void Gather(const WorldView& view, const ParticleEffect& effect);
 
+  SurfaceShader _sceneryShader{SurfaceShader::Kind::Scenery};
   SurfaceShader _mergedShader{SurfaceShader::Kind::Merged};
   SurfaceShader _instancedShader{SurfaceShader::Kind::Instanced};
   Scenery _scenery;
