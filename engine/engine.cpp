@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/components.h"
@@ -12,8 +13,12 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/font.h"
 #include "engine/triggers/triggers.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/components.h"
+#include "engine/ui/pointers.h"
 
 // In the order they are made. The scene is last, so its components' last steps find all the others.
 struct Engine::Facilities {
@@ -39,12 +44,17 @@ struct Engine::Facilities {
   Triggers triggers;
   Navigation navigation;
   Visuals visuals;
+  Input input;
+  FontFaces fontFaces;
+  Canvases canvases;
+  Pointers pointers;
   Scene scene;
 };
 
 Engine::Engine(const EngineOptions& options) : _facilities(std::make_unique<Facilities>(options)) {
   Scene& scene = _facilities->scene;
   scene.Register<Collider, TriggerVolume, NavSurface, NavObstacle, NavAgent>();
+  RegisterUiComponents(scene);
   RegisterRenderComponents(scene);
 }
 
@@ -55,6 +65,8 @@ void Engine::Step(double realDelta, const Action& draw) {
   f.time.BeginFrame(realDelta);
   f.wallClock.Advance(realDelta);
   frameBegan.Raise();
+  f.input.BeginFrame();
+  f.pointers.Step();
 
   while (f.time.TakeFixedStep()) {
     f.scene.RunFixedSteps();
@@ -80,6 +92,7 @@ void Engine::Step(double realDelta, const Action& draw) {
 
 void Engine::SetFocus(bool hasFocus) {
   if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
+  Input::CancelAll();
   _facilities->scene.Broadcast([hasFocus](Component& component) { component.OnFocus(hasFocus); });
   _facilities->scene.Broadcast([hasFocus](Component& component) { component.OnPause(!hasFocus); });
   if (!hasFocus) _facilities->preferences.Sync();

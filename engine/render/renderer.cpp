@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/world_painter.h"
 #include "engine/render/world_view.h"
+#include "engine/ui/ui_painter.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void ResetState() {
 
 struct Renderer::Passes {
   WorldPainter world;
+  UiPainter ui;
 };
 
 Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
@@ -37,6 +39,7 @@ void Renderer::DrawScreen(Shadows shadows) {
   if (_screen.Size() != Device::Get().screenSize) _screen = RenderTarget(Device::Get().screenSize);
   _gpu.stats = {};
   DrawWorld(Camera::Main(), _screen, shadows);
+  _passes->ui.DrawOnTop(Camera::Main(), _screen.Size());
   _stats = _gpu.stats;
 }
 
@@ -58,6 +61,7 @@ void Renderer::DrawWorld(const Camera* camera, RenderTarget& target, Shadows sha
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (view) {
     _passes->world.Draw(*view, daylight);
+    _passes->ui.DrawInWorld(*camera, target.Size());
   }
   target.EndWorld();
   glDisable(GL_DEPTH_TEST);

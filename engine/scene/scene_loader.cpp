@@ -127,7 +127,8 @@ void SceneLoader::ApplyMember(Object& object, std::string_view key, const Data& 
   } else if (key == "layer") {
     object.SetLayer(static_cast<int>(value.AsInteger(0, kLastLayer)));
   } else if (key == "position") {
-    object.SetLocalPosition(ReadOver(value, object.LocalPosition()));
+    const bool isOnCanvas = value.IsList() && value.Elements().size() == 2;
+    object.SetLocalPosition(isOnCanvas ? Vec3(ReadOver(value, Vec2{}), 0) : ReadOver(value, Vec3{}));
   } else if (key == "rotation") {
     object.SetLocalRotation(ReadOver(value, object.LocalRotation()));
   } else if (key == "scale") {

@@ -28,6 +28,13 @@ class Tween {
     int detail = 0;
   };
 
+  // A float member of a component of class `T`.
+  template <auto member, class T>
+  static Property Field() {
+    return {[](const Entity& target, int) { return Vec4(static_cast<const T&>(target).*member); },
+            [](Entity& target, int, Vec4 value) { static_cast<T&>(target).*member = value.x; }};
+  }
+
   static Tween Move(Object& target, Vec3 to, float seconds);
   static Tween Move(Object& target, Axis axis, float to, float seconds);
   static Tween MoveLocal(Object& target, Vec3 to, float seconds);

@@ -92,7 +92,7 @@ TEST_F(SceneLoaderTest, EachMistakeNamesItsFileAndPlaceAndLeavesNothingBehind) {
       {R"({"Oven": {"heat": 3000000000}})", "bad.json: Oven.heat: expected a number from"},
       {R"({"Oven": {"flavour": "Oat"}})", "expected one of Plain Rye"},
       {R"({"Ofen": {}})", "bad.json: Ofen: \"Ofen\" is neither"},
-      {R"({"position": [1, 2]})", "bad.json: position: expected a list of 3"},
+      {R"({"position": [1]})", "bad.json: position: expected a list of 3"},
       {R"({"Oven": {"twin": "Nobody"}})", "bad.json: Oven.twin: there is no object \"Nobody\""},
       {R"({"Oven": {"twin": "A"}, "children": [{"name": "A"}]})", "\"bad/A\" has no Oven"},
       {R"({"Oven": {"twin": "A"}, "children": [{"name": "A"}, {"name": "A"}]})", "\"A\" could be"},

@@ -1,0 +1,122 @@
+#include "engine/text/font.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftmodapi.h>
+#include <hb.h>
+
+#include <filesystem>
+
+namespace {
+
+std::string PathOf(const std::string& file) { return "/usr/share/fonts/" + file; }
+
+// Whole pixels, so that the picture maps onto the box exactly.
+glm::ivec2 InPixels(Vec2 ems) { return glm::round(ems * static_cast<float>(Glyph::kPixelsPerEm)); }
+
+}  // namespace
+
+Bitmap Glyph::Render() const {
+  Bitmap bitmap(InPixels(_box.Size()), {255, 255, 255, 0});
+  FT_Face face = _face._outlines.get();
+  // By way of a coverage bitmap, which is not troubled by contours that overlap.
+  if (FT_Load_Glyph(face, _index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) ||
+      FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF))
+    return bitmap;
+
+  const FT_Bitmap& field = face->glyph->bitmap;
+  const glm::ivec2 topLeft =
+      glm::ivec2(face->glyph->bitmap_left, face->glyph->bitmap_top) - InPixels(_box.min);
+  for (int y = 0; y < bitmap.Size().y; ++y) {
+    for (int x = 0; x < bitmap.Size().x; ++x) {
+      const unsigned column = x - topLeft.x, row = topLeft.y - 1 - y;
+      if (column < field.width && row < field.rows)
+        bitmap.At(x, y).a = field.buffer[row * field.pitch + column];
+    }
+  }
+  return bitmap;
+}
+
+FontFace::FontFace(FT_Library library, const std::string& file, int index)
+    : _buffer(hb_buffer_create(), hb_buffer_destroy) {
+  FT_Face outlines = nullptr;
+  if (FT_New_Face(library, file.c_str(), index, &outlines)) throw LoadError(file + ": is not a font");
+  _outlines.reset(outlines, FT_Done_Face);
+  FT_Set_Pixel_Sizes(outlines, 0, Glyph::kPixelsPerEm);
+  _unitsPerEm = outlines->units_per_EM;
+
+  const std::shared_ptr<hb_blob_t> blob(hb_blob_create_from_file(file.c_str()), hb_blob_destroy);
+  const std::shared_ptr<hb_face_t> face(hb_face_create(blob.get(), index), hb_face_destroy);
+  _shaper.reset(hb_font_create(face.get()), hb_font_destroy);
+}
+
+bool FontFace::Has(char32_t character) const { return FT_Get_Char_Index(_outlines.get(), character) != 0; }
+
+std::span<const FontFace::Shaped> FontFace::Shape(std::string_view text) {
+  hb_buffer_t* buffer = _buffer.get();
+  hb_buffer_clear_contents(buffer);
+  hb_buffer_add_utf8(buffer, text.data(), static_cast<int>(text.size()), 0, -1);
+  hb_buffer_guess_segment_properties(buffer);
+  hb_shape(_shaper.get(), buffer, nullptr, 0);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+  _shaped.clear();
+  for (unsigned i = 0; i < count; ++i) {
+    const Vec2 offset(positions[i].x_offset, positions[i].y_offset);
+    _shaped.push_back({&GlyphAt(infos[i].codepoint), infos[i].cluster, offset / _unitsPerEm,
+                       positions[i].x_advance / _unitsPerEm});
+  }
+  return _shaped;
+}
+
+const Glyph& FontFace::GlyphAt(unsigned index) {
+  if (const auto known = _glyphs.find(index); known != _glyphs.end()) return known->second;
+  hb_glyph_extents_t ink{};
+  hb_font_get_glyph_extents(_shaper.get(), index, &ink);
+  constexpr float kPixels = Glyph::kPixelsPerEm, kMargin = Glyph::kSpreadPixels;
+  const Vec2 low =
+      glm::floor(Vec2(ink.x_bearing, ink.y_bearing + ink.height) / _unitsPerEm * kPixels) - kMargin;
+  const Vec2 high =
+      glm::ceil(Vec2(ink.x_bearing + ink.width, ink.y_bearing) / _unitsPerEm * kPixels) + kMargin;
+  return _glyphs
+      .try_emplace(index, *this, index, ink.width == 0 ? Rect{} : Rect{low / kPixels, high / kPixels})
+      .first->second;
+}
+
+void Font::Source::Declare(Fields& f) {
+  f("file", file);
+  f("index", index);
+}
+
+void Font::Validate() const {
+  if (faces.empty()) throw LoadError("a font needs a face");
+  for (const Source& face : faces) {
+    if (!std::filesystem::is_regular_file(PathOf(face.file)))
+      throw LoadError(PathOf(face.file) + " is not installed");
+  }
+}
+
+FontFace& Font::FaceFor(char32_t character) const {
+  for (const Source& source : faces) {
+    if (FontFace& face = FontFaces::Get().Open(source); face.Has(character)) return face;
+  }
+  return FontFaces::Get().Open(faces.front());
+}
+
+FontFace& FontFaces::Open(const Font::Source& source) {
+  for (const auto& [known, face] : _faces) {
+    if (known.index == source.index && known.file == source.file) return *face;
+  }
+  if (!_library) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library)) throw LoadError("FreeType does not start");
+    _library.reset(library, FT_Done_FreeType);
+    const int spread = Glyph::kSpreadPixels;
+    FT_Property_Set(library, "bsdf", "spread", &spread);
+  }
+  return *_faces
+              .emplace_back(source,
+                            std::make_unique<FontFace>(_library.get(), PathOf(source.file), source.index))
+              .second;
+}

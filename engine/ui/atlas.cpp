@@ -1,0 +1,66 @@
+#include "engine/ui/atlas.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/ui/picture.h"
+
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kLargestShared = 400;
+constexpr int kShelfStep = 16;
+
+// With premultiplied alpha, and its rim repeated once so that filtering never reaches a neighbour.
+Bitmap Prepared(const Bitmap& bitmap) {
+  Bitmap framed(bitmap.Size() + 2);
+  for (int y = 0; y < framed.Size().y; ++y) {
+    for (int x = 0; x < framed.Size().x; ++x) {
+      const glm::ivec2 from = glm::clamp(glm::ivec2(x, y) - 1, {}, bitmap.Size() - 1);
+      const Pixel p = bitmap.At(from.x, from.y);
+      const auto faded = [p](uint8_t channel) { return static_cast<uint8_t>((channel * p.a + 127) / 255); };
+      framed.At(x, y) = {faded(p.r), faded(p.g), faded(p.b), p.a};
+    }
+  }
+  return framed;
+}
+
+Atlas::Place Upload(const Bitmap& framed, const GpuName& texture, glm::ivec2 at, Vec2 textureSize) {
+  glBindTexture(GL_TEXTURE_2D, texture.Get());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, framed.Size().x, framed.Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  framed.Pixels().data());
+  return {texture.Get(), {Vec2(at + 1) / textureSize, Vec2(at + framed.Size() - 1) / textureSize}};
+}
+
+}  // namespace
+
+Atlas::Atlas() : _page(MakeGpuTexture(GL_RGBA8, glm::ivec2(kPageSize))) {}
+
+const Atlas::Place& Atlas::Find(const Picture* picture) {
+  const Entity::Id id = picture ? picture->GetId() : Entity::Id{};
+  const auto [entry, isNew] = _places.try_emplace({id.slot, id.generation});
+  if (isNew) entry->second = Add(picture ? picture->Render() : Bitmap({1, 1}, {255, 255, 255, 255}));
+  return entry->second;
+}
+
+void Atlas::MakeRoom() {
+  if (!std::exchange(_hasRunFull, false)) return;
+  _singles.clear();
+  _places.clear();
+  _shelves.clear();
+  _usedHeight = 0;
+}
+
+Atlas::Place Atlas::Add(const Bitmap& bitmap) {
+  const Bitmap framed = Prepared(bitmap);
+  const glm::ivec2 size = framed.Size();
+  if (size.x * size.y <= kLargestShared * kLargestShared && size.x <= kPageSize) {
+    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    glm::ivec2& next = _shelves.try_emplace(height, kPageSize, 0).first->second;
+    if (next.x + size.x > kPageSize && _usedHeight + height <= kPageSize)
+      next = {0, std::exchange(_usedHeight, _usedHeight + height)};
+    if (next.x + size.x <= kPageSize)
+      return Upload(framed, _page, {std::exchange(next.x, next.x + size.x), next.y}, Vec2(kPageSize));
+    _hasRunFull = true;
+  }
+  return Upload(framed, _singles.emplace_back(MakeGpuTexture(GL_RGBA8, size)), {}, size);
+}

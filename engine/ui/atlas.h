@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/ref.h"
+#include "engine/render/gpu.h"
+
+class Bitmap;
+class Picture;
+
+// Puts pictures on the GPU as they are first drawn: the small ones side by side on one page, so that most of
+// the UI is one draw, and the large ones each on its own.
+class Atlas {
+ public:
+  struct Place {
+    unsigned texture;
+    Rect uv;
+  };
+
+  Atlas();
+  // Null gives a white spot.
+  const Place& Find(const Picture* picture);
+  // Between frames: starts the page afresh if it has run full.
+  void MakeRoom();
+
+ private:
+  Place Add(const Bitmap& bitmap);
+
+  GpuName _page;
+  std::vector<GpuName> _singles;
+  std::map<std::pair<uint32_t, uint32_t>, Place> _places;
+  // Shelves of one height each: where the next picture goes.
+  std::map<int, glm::ivec2> _shelves;
+  int _usedHeight = 0;
+  bool _hasRunFull = false;
+};

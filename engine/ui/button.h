@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/ui/pointers.h"
+
+// Something to press. It dips under the finger.
+class Pressable : public Component, public PointerHandler {
+ public:
+  void Declare(Fields& f) override;
+  void OnDisable() override;
+
+  // Its own flag, and those of the canvas groups above it.
+  bool IsInteractable() const;
+
+  bool interactable = true;
+  // Its scale while it is held; 1 for a backdrop.
+  float dip = 0.92f;
+
+ private:
+  virtual void OnPressed() = 0;
+
+  void OnPointerDown(const Touch&) override;
+  void OnPointerUp(const Touch&) override;
+  void OnPointerClick(const Touch&) override;
+  void DipTo(float factor, float seconds);
+  void ShowDip(float factor);
+
+  float _shownDip = 1;
+};
+
+class Button : public Pressable {
+ public:
+  Event<> onClick;
+
+ private:
+  void OnPressed() override { onClick.Raise(); }
+};
+
+// A switch that shows one of two objects.
+class Toggle : public Pressable {
+ public:
+  void Declare(Fields& f) override;
+  void OnEnable() override { SetIsOnWithoutNotify(_isOn); }
+
+  bool IsOn() const { return _isOn; }
+  void SetIsOn(bool isOn);
+  void SetIsOnWithoutNotify(bool isOn);
+
+  Event<bool> onValueChanged;
+
+ private:
+  void OnPressed() override { SetIsOn(!_isOn); }
+
+  bool _isOn = false;
+  Ref<Object> _whenOn;
+  Ref<Object> _whenOff;
+};
