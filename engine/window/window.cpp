@@ -1,0 +1,104 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/engine.h"
+#include "engine/window/pointer_events.h"
+
+namespace {
+
+// A signal does not wake SDL, so a sleeping window looks up this often.
+constexpr int kNapMilliseconds = 250;
+
+// Empty when the system does not say.
+std::string PreferredLocale() {
+  const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+  if (!locales || !locales->language) return {};
+  return locales->country ? std::string(locales->language) + "_" + locales->country : locales->language;
+}
+
+}  // namespace
+
+Window::Window(const char* title) : _context(GlContext::Kind::OnScreen, title) {
+  // Each would otherwise arrive a second time, dressed as the other.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_StopTextInput();
+  // Late frames tear rather than wait for a whole further refresh, where the driver can do that.
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+}
+
+DeviceInfo Window::DescribeDevice() const {
+  DeviceInfo device;
+  device.screenSize = PixelSize();
+  device.memoryMegabytes = SDL_GetSystemRAM();
+  if (std::string locale = PreferredLocale(); !locale.empty()) device.locale = std::move(locale);
+  return device;
+}
+
+void Window::Run(Engine& engine) {
+  _lastFrame = _nextFrame = Clock::now();
+  while (!engine.IsQuitRequested()) {
+    SDL_Event event;
+    if (!engine.HasFocus() && SDL_WaitEventTimeout(&event, kNapMilliseconds)) Handle(event, engine);
+    while (SDL_PollEvent(&event)) Handle(event, engine);
+    if (!engine.HasFocus()) continue;
+    RunFrame(engine);
+    WaitForNextFrame();
+  }
+  ReadDevice();
+  engine.Quit();
+}
+
+glm::ivec2 Window::PixelSize() const {
+  glm::ivec2 size{};
+  SDL_GL_GetDrawableSize(_context.GetWindow(), &size.x, &size.y);
+  return glm::max(size, 1);
+}
+
+void Window::ReadDevice() const {
+  Device::Get().screenSize = PixelSize();
+  WallClock::Set(ReadSystemClock());
+}
+
+void Window::Handle(const SDL_Event& event, Engine& engine) {
+  if (event.type == SDL_QUIT) return engine.RequestQuit();
+  if (event.type != SDL_WINDOWEVENT) return FeedPointers(event, _context.GetWindow());
+
+  // The game reads the clock when focus comes back, to pay for the time away.
+  ReadDevice();
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return engine.SetFocus(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return engine.SetFocus(false);
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (!engine.HasFocus()) Present();
+      return;
+    default: return;
+  }
+}
+
+void Window::RunFrame(Engine& engine) {
+  const Clock::time_point now = Clock::now();
+  const std::chrono::duration<double> delta = now - std::exchange(_lastFrame, now);
+  ReadDevice();
+  // The step itself moves the wall clock on by `delta`, which after a sleep is all the time away.
+  WallClock::Get().Advance(-delta.count());
+  engine.Step(delta.count(), [this] { Present(); });
+}
+
+void Window::Present() {
+  _renderer.DrawScreen();
+  _renderer.Screen().CopyToWindow();
+  SDL_GL_SwapWindow(_context.GetWindow());
+}
+
+void Window::WaitForNextFrame() {
+  const int rate = Device::Get().targetFrameRate;
+  if (rate <= 0) return;
+  // A late frame is not made up for by hurrying the next ones.
+  _nextFrame = std::max(_nextFrame + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
+  std::this_thread::sleep_until(_nextFrame);
+}

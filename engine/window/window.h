@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/core/device.h"
+#include "engine/render/renderer.h"
+#include "engine/window/gl_context.h"
+
+class Engine;
+union SDL_Event;
+
+// The desktop's stand-in for a phone: a resizable portrait window in which the mouse is a finger.
+// Throws, with one line for the player, if there is no display or no OpenGL ES 3.0.
+class Window {
+ public:
+  explicit Window(const char* title);
+
+  // This machine and this window, all but the data folder.
+  DeviceInfo DescribeDevice() const;
+
+  // Runs frames until the window is closed, the process is told to end or the game asks to quit, and then
+  // lets the game save. Without focus no frames run, and it sleeps.
+  void Run(Engine& engine);
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  glm::ivec2 PixelSize() const;
+  void ReadDevice() const;
+  void Handle(const SDL_Event& event, Engine& engine);
+  void RunFrame(Engine& engine);
+  void Present();
+  void WaitForNextFrame();
+
+  GlContext _context;
+  Renderer _renderer;
+  Clock::time_point _lastFrame;
+  Clock::time_point _nextFrame;
+};
