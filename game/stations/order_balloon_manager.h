@@ -7,8 +7,9 @@
 #include "game/director/singleton.h"
 
 class Order;
-class SpriteSet;
 class Text;
+class Widget;
+struct SpriteSet;
 
 // A speech balloon that lists an order. It stays where it was put.
 struct OrderBalloon {
@@ -21,6 +22,9 @@ struct OrderBalloon {
 
   Ref<Object> object;
   Ref<Text> text;
+  // Optional. It grows by a line's height for each line after the first.
+  Ref<Widget> frame;
+  float oneLineHeight = 0;
 };
 
 // The cafe's one balloon of each kind: the customer's order, the car's order, and "no seat".
