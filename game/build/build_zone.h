@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/build/pay_zone.h"
 #include "game/director/tutorial.h"
 
@@ -34,8 +36,6 @@ class BuildZone : public PayZone {
 
   // Makes what it builds active, without any ceremony.
   virtual void ShowBuilt() = 0;
-  // The last unit has landed, and a save follows.
-  virtual void ReportPurchase() = 0;
   // Where the puff goes up and the camera looks.
   virtual Vec3 BuildPosition() const { return thisTransform().Position(); }
   virtual void OnCameraArrival() {}
@@ -50,12 +50,11 @@ class BuildZone : public PayZone {
   Ref<Animator> _appearAnimator;
 
  private:
-  void OnPaid() override;
   void OnGaugeFull() override;
   void Build(bool isAnimated);
 
   bool _isCreated = false;
-  TutorialStep _endedStep = TutorialStep::Total;
+  std::optional<TutorialStep> _endedStep;
 };
 
 // A build zone whose price is its own, not a station's.

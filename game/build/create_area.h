@@ -15,11 +15,12 @@ class CreateArea : public BuildZone {
  private:
   std::span<const CostItem> Price() const override;
   void LayOutGauge() override;
-  void ReportPurchase() override;
+  void OnPaid() override;
   void ShowBuilt() override;
   Vec3 BuildPosition() const override;
   void OnCameraArrival() override;
   void OnRestoredAsBuilt() override;
+  void OfferUpgrade();
 
   Ref<Node> _node;
   int _createGrade = 0;

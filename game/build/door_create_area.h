@@ -15,7 +15,7 @@ class DoorCreateArea : public PricedBuildZone {
 
  private:
   void LayOutGauge() override;
-  void ReportPurchase() override;
+  void OnPaid() override;
   void ShowBuilt() override;
   Vec3 BuildPosition() const override { return door->Position(); }
 

@@ -20,6 +20,8 @@ class PayZone : public Area {
 
   // What it still asks, in units. Empty until it is first shown or restored.
   const ItemCounts& Owed() const { return _owed; }
+  // The money units that it asks, or will ask once it is shown.
+  int MoneyOwed() const;
   // Restores what was owed, whether or not the pad is shown. Counts beyond the price are cut down to it.
   virtual void SetPrice(const ItemCounts& cost);
   // The barista is engaged with this pad.
@@ -35,6 +37,7 @@ class PayZone : public Area {
   virtual std::span<const CostItem> Price() const = 0;
   // Once, when it is created or restored, whichever comes first.
   virtual void SetUp() = 0;
+  // A save follows it.
   virtual void OnPaid() = 0;
   virtual void OnGaugeFull() = 0;
   // Starts the pay-in.

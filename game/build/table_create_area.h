@@ -14,8 +14,9 @@ class TableZone : public PricedBuildZone {
   void Declare(Fields& f) override;
 
  private:
+  void SetUp() override;
   void LayOutGauge() override;
-  void ReportPurchase() override;
+  void OnPaid() override;
 
   AnalyticsType _analyticsType = AnalyticsType::None;
 };

@@ -50,7 +50,7 @@ class PlayerUpgradeAreaOpenArea : public RoomZone {
 
  private:
   UpgradeRoom* Room() const override { return playerUpgradeArea; }
-  void ReportPurchase() override;
+  void OnPaid() override;
 };
 
 class HRUpgradeAreaOpenArea : public RoomZone {
@@ -61,5 +61,5 @@ class HRUpgradeAreaOpenArea : public RoomZone {
 
  private:
   UpgradeRoom* Room() const override { return hrUpgradeArea; }
-  void ReportPurchase() override;
+  void OnPaid() override;
 };

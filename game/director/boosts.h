@@ -37,7 +37,10 @@ class Boosts {
   // Exactly 1 while it is off.
   float Multiplier(BoostKind kind) const { return Of(kind).multiplier; }
   int Level(BoostKind kind) const { return Of(kind).level; }
+  bool IsSpeedPropShown() const;
 
+  // Shows the vehicle and the capacity prop that the barista always has, for this stage and the decoration.
+  void SetPurchaseObject(int stageIndex);
   // Puts the props of the player's running boosts back on, for this stage and the current decoration.
   void SetBoostObject(int stageIndex);
 

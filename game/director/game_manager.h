@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -52,6 +52,7 @@ class GameManager : public Singleton<GameManager> {
   int PlayerMoveSpeedLevel() const { return _playerMoveSpeedLevel; }
   int PlayerPriceUpLevel() const { return _playerPriceUpLevel; }
   int WorkerCount() const { return _workerCount; }
+  std::span<const Ref<Worker>> HiredWorkers() const;
   int WorkerMaxCountLevel() const { return _workerMaxCountLevel; }
   int WorkerMoveSpeedLevel() const { return _workerMoveSpeedLevel; }
   void SetPlayerMaxCountLevel(int level) { _playerMaxCountLevel = level; }
@@ -230,8 +231,10 @@ class GameManager : public Singleton<GameManager> {
   void SetStageObjects();
   void PlayerSetting();
   void LevelObjectSetting();
+  void DressPlayer();
   void ShowRestoredStage();
   void StartSpawners();
+  void PriceOffsetSet();
   Routine LoadingCheck();
 
   // stage_change.cpp
@@ -240,7 +243,8 @@ class GameManager : public Singleton<GameManager> {
   void OpenStage(int index);
   void ResumePlay();
 
-  void WriteRecord();
+  // saving.cpp
+  void WriteRecord(bool refreshes);
   Routine SaveCoroutine();
 
   Registry<Stage> _stageDatas;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/tween/tween.h"
 #include "game/director/guide_data.h"
 #include "game/director/singleton.h"
@@ -30,9 +28,6 @@ class GuideArrow : public Component {
 // Shows the current step of the current cafe's tutorial. What ends a step is in tutorial.h.
 class GuideManager : public Singleton<GuideManager> {
  public:
-  // Each is a unit normal, pointing inward, and a distance.
-  using Planes = std::array<Vec4, 6>;
-
   // Starts listening to the director's two guide events.
   void Init();
 
@@ -60,7 +55,6 @@ class GuideManager : public Singleton<GuideManager> {
   void PlayArrowUI();
 
   static bool IsTargetVisible(const Camera& camera, const Object& target);
-  static Planes CalculateFrustumPlanes(const Mat4& viewProjection);
 
   void Declare(Fields& f) override;
   void Validate() const override { Require(_data && _guideArrow, "needs its data and its guideArrow"); }

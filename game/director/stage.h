@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/model_renderer.h"
 #include "engine/scene/object.h"
 #include "game/director/registries.h"
 #include "game/director/tuning.h"
@@ -62,8 +63,8 @@ class Stage : public Component {
   Vec3 firstPosition{};
   // Which way the pads' gauges fill.
   bool isZeroRotation = true;
-  // The tints of an open and of a locked floor section.
-  std::vector<Color> floorMaterials{Color{}, Color::FromHex(0x9aa0b4)};
+  // The looks of an open and of a locked floor section.
+  std::vector<Material> floorMaterials{Material{}, Material{Color::FromHex(0xa9aec2), 0, nullptr}};
   std::vector<Progress> stageProgresses;
 
   std::vector<Ref<Object>> driveInPath;
@@ -111,8 +112,9 @@ class Stage : public Component {
   void ValidateLists() const;
   void ValidateProgress() const;
   void ValidateLevels() const;
-  void ValidateGuests() const;
-  void ValidatePiles() const;
+  void ValidateGuests(const Registries& registries) const;
+  void ValidatePiles(const Registries& registries) const;
+  static void RequireOf(const Component& culprit, bool holds, std::string_view problem);
 
   int _moneyUnit = 1;
   int _adMoneyValue = 100;

@@ -25,7 +25,7 @@ class StageProgression {
   // After loading: brings every stage's unlock flag in line with the progress of the one before.
   void SettleUnlocks();
 
-  // Puts every step's objects as they are with `index` steps done.
+  // Puts every step's objects as they are with `index` steps complete.
   void Replay();
   // Completes steps as they are met, for ever.
   Routine CheckProgress();

@@ -11,7 +11,7 @@ class Image;
 class Slider;
 class Sprite;
 class Text;
-class UiRect;
+class Widget;
 
 // The HUD's bar of how much of the cafe is built. It shows itself for a while, and then fades away.
 class StageProgressUI : public Component {
@@ -40,7 +40,7 @@ class StageProgressUI : public Component {
   Ref<Image> _sliderBackground;
   Ref<Image> _slideImage;
   Ref<CanvasGroup> _progressGroup;
-  Ref<UiRect> _progressTransform;
+  Ref<Widget> _progressTransform;
   Ref<Image> _currentImage;
   Ref<Image> _nextImage;
   Ref<Text> _progressText;

@@ -3,7 +3,7 @@
 #include "game/director/singleton.h"
 
 class CanvasGroup;
-class UiRect;
+class Widget;
 
 // The curtain that hides the game while the world behind it changes. Nothing reports its end: callers wait
 // out the time themselves. A call while it is still moving is ignored.
@@ -26,10 +26,10 @@ class TransitionManager : public Singleton<TransitionManager> {
   float transitionTime = 0.5f;
 
  private:
-  Ref<UiRect> _leftTransfom;
-  Ref<UiRect> _rightTransfom;
-  Ref<UiRect> _leftIconTransfom;
-  Ref<UiRect> _rightIconTransfom;
+  Ref<Widget> _leftTransfom;
+  Ref<Widget> _rightTransfom;
+  Ref<Widget> _leftIconTransfom;
+  Ref<Widget> _rightIconTransfom;
   Ref<Object> _rightDecoTransfom;
   Ref<CanvasGroup> _fadeCanvasGroup;
 };

@@ -10,6 +10,8 @@ class MoneyArea : public Area, public ItemHolder {
   // No pile grows beyond this many stacks.
   static constexpr int kMostStacks = 1'000'000;
 
+  MoneyArea();
+
   // The one way in for income, in money units. It is laid stack by stack.
   void AddMoneyCount(int count);
   bool IsAddMoney() const { return _unlaid > 0; }
@@ -53,9 +55,6 @@ class MoneyArea : public Area, public ItemHolder {
   void EndVisit();
   void HideIfEmpty();
 
-  // Stacks in a layer, along the pile's forward and right axes.
-  int _raw = 4;
-  int _col = 2;
   float _addMoneyTime = 0.05f;
   // Stacks that follow a flying one this closely are credited without a flight.
   float _moneyGetTime = 0.05f;

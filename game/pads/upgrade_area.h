@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/assets.h"
+#include "engine/tween/tween.h"
 #include "game/build/pay_zone.h"
 
 class Image;
@@ -30,6 +31,7 @@ class UpgradeArea : public PayZone {
   void Declare(Fields& f) override;
   void Validate() const override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   std::span<const CostItem> Price() const override;
@@ -46,6 +48,7 @@ class UpgradeArea : public PayZone {
 
   void Charge();
   void Reward();
+  void ShowVideo();
   Routine ChangeADAreaCoroutine();
 
   Ref<Node> _node;
@@ -58,5 +61,7 @@ class UpgradeArea : public PayZone {
   // The grade that the price on show leads up from.
   int _pricedGrade = 0;
   bool _isADArea = false;
+  // A charge has completed and not yet been rewarded.
   bool _adCharge = false;
+  Tween _charging;
 };

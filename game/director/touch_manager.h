@@ -1,0 +1,18 @@
+#pragma once
+
+#include <map>
+
+#include "engine/input/input.h"
+#include "game/director/singleton.h"
+
+// The latest record of each finger. One that has lifted keeps its last until all of them have.
+class TouchManager : public Singleton<TouchManager> {
+ public:
+  const std::map<int, Touch>& TouchDictionary() const { return _touchDictionary; }
+
+  void OnCreate() override;
+  void OnFrame() override;
+
+ private:
+  std::map<int, Touch> _touchDictionary;
+};
