@@ -23,6 +23,10 @@ struct DeviceInfo {
   PlatformKind platform = PlatformKind::Desktop;
   int memoryMegabytes = 4096;
   std::string locale = "en_US";
+  // For error reports; each may be empty.
+  std::string name;
+  std::string model;
+  std::string operatingSystem;
   // Where the player's files live.
   std::string dataFolder;
 };

@@ -1,0 +1,59 @@
+#include "platform/desktop/desktop_remote_config.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/device.h"
+#include "engine/storage/files.h"
+
+void DesktopRemoteConfig::CheckDependencies(std::function<void(DependencyStatus)> answer) {
+  Ask("check", {}, [answer = std::move(answer)](Outcome outcome) {
+    if (outcome == Outcome::Done) return answer(DependencyStatus::Available);
+    answer(outcome == Outcome::Failed ? DependencyStatus::Unavailable : DependencyStatus::TimedOut);
+  });
+}
+
+void DesktopRemoteConfig::SetDefaults(Values defaults, std::function<void()> done) {
+  _inForce.insert(defaults.begin(), defaults.end());
+  Ask("set_defaults", {{"count", std::ssize(defaults)}}, [done = std::move(done)](Outcome) { done(); });
+}
+
+void DesktopRemoteConfig::Fetch(int cacheSeconds, std::function<void(const FetchReport&)> answer) {
+  Ask("fetch", {{"cache_seconds", cacheSeconds}}, [this, answer = std::move(answer)](Outcome outcome) {
+    using enum FetchReport::Ending;
+    if (outcome == Outcome::TimedOut) return answer({Canceled, FetchReport::Status::Pending});
+    if (outcome == Outcome::Done && ReadRemoteValues()) return answer({.fetchedAt = WallClock::Now()});
+    answer({Faulted, FetchReport::Status::Failure, FetchReport::Reason::Error});
+  });
+}
+
+void DesktopRemoteConfig::Activate(std::function<void()> done) {
+  Ask("activate", {}, [this, done = std::move(done)](Outcome outcome) {
+    if (outcome == Outcome::Done) {
+      for (const auto& [key, value] : _fetched) _inForce[key] = value;
+    }
+    done();
+  });
+}
+
+std::vector<std::string> DesktopRemoteConfig::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& entry : _inForce) keys.push_back(entry.first);
+  return keys;
+}
+
+std::optional<std::string> DesktopRemoteConfig::ValueOf(std::string_view key) const {
+  const auto found = _inForce.find(key);
+  return found == _inForce.end() ? std::nullopt : found->second;
+}
+
+bool DesktopRemoteConfig::ReadRemoteValues() {
+  const std::string text = ReadFile(Device::Get().dataFolder + "/remote_config.json").value_or("{}");
+  const auto values = nlohmann::ordered_json::parse(text, nullptr, false, true);
+  if (!values.is_object()) return false;
+  _fetched.clear();
+  for (const auto& [key, value] : values.items()) {
+    std::optional<std::string>& fetched = _fetched[key];
+    if (!value.is_null()) fetched = value.is_string() ? value.get<std::string>() : value.dump();
+  }
+  return true;
+}
