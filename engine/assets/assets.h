@@ -57,6 +57,11 @@ class Assets : public Facility<Assets> {
     _cache.erase({typeid(T), std::string(path)});
   }
 
+  // Drops every cached asset that nobody holds.
+  void UnloadUnused() {
+    std::erase_if(_cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+  }
+
   bool Has(std::string_view path, std::string_view extension) const;
   // Throws a LoadError when there is no such file.
   AssetFile Open(std::string_view path, std::string_view extension) const;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "foundation/localize/font_manager.h"
+#include "foundation/localize/locale_helper.h"
+#include "foundation/ui/simple_loading.h"
+#include "foundation/ui/ui_base.h"
+#include "foundation/util/prefab_loader.h"
+
+namespace Velquin {
+
+// What the library keeps for as long as the program runs.
+struct Foundation {
+  Localize::FontManager fontManager;
+  Localize::LocaleHelper localeHelper;
+  UIv2::AssignHelper assignHelper;
+  Util::PrefabLoader prefabLoader;
+  Util::SimpleLoading simpleLoading;
+};
+
+}  // namespace Velquin
