@@ -1,6 +1,11 @@
 #include "launcher/program.h"
 
+#include "app/app_frame.h"
+#include "app/core/ads_and_analytics.h"
+#include "app/core/build_setting.h"
 #include "engine/scene/scene.h"
+#include "foundation/foundation.h"
+#include "platform/desktop/desktop_platform.h"
 
 namespace {
 
@@ -9,22 +14,29 @@ EngineOptions WithScenes(EngineOptions options) {
   return options;
 }
 
-void RegisterComponents([[maybe_unused]] Scene& scene) {}
+void RegisterComponents(Scene& scene) { RegisterAppComponents(scene); }
 
 }  // namespace
 
 // The services above the engine that last as long as the program, lowest layer first.
 struct Program::Layers {
-  explicit Layers(const ProgramOptions&) {}
+  explicit Layers(const ProgramOptions& options) : platform(options.desktop) {}
+  // The components go first, while the services they say goodbye to are still there.
+  ~Layers() { Scene::Get().Clear(); }
+
+  DesktopPlatform platform;
+  Velquin::Foundation foundation;
+  Velquin::AppFrame app;
+  Velquin::Core::AdsAndAnalytics adsAndAnalytics;
 };
 
 Program::Program(const ProgramOptions& options)
     : _engine(WithScenes(options.engine)), _layers(std::make_unique<Layers>(options)) {
   RegisterComponents(Scene::Get());
   if (!options.loadsFirstScene) return;
+  BuildSetting::singleton();
   Scene::Get().Load(0);
   Scene::Get().EndFrame();
 }
 
-// The components go first, while the services they say goodbye to are still there.
-Program::~Program() { Scene::Get().Clear(); }
+Program::~Program() = default;

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "platform/desktop/desktop_service.h"
 
 struct ProgramOptions {
   EngineOptions engine;
+  DesktopOptions desktop;
   // Off for tools and tests that want everything wired up but spawn their own objects.
   bool loadsFirstScene = true;
 };
