@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -48,6 +50,7 @@ struct Engine::Facilities {
   FontFaces fontFaces;
   Canvases canvases;
   Pointers pointers;
+  Mixer mixer;
   Scene scene;
 };
 
@@ -55,6 +58,7 @@ Engine::Engine(const EngineOptions& options) : _facilities(std::make_unique<Faci
   Scene& scene = _facilities->scene;
   scene.Register<Collider, TriggerVolume, NavSurface, NavObstacle, NavAgent>();
   RegisterUiComponents(scene);
+  scene.Register<AudioListener, AudioSource>();
   RegisterRenderComponents(scene);
 }
 
@@ -82,6 +86,7 @@ void Engine::Step(double realDelta, const Action& draw) {
   f.visuals.Step();
 
   f.scene.RunLateSteps();
+  f.mixer.Step();
 
   if (draw) draw();
 

@@ -1,0 +1,168 @@
+#include "engine/audio/audio_output.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "engine/audio/mixer.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/scene/object.h"
+
+namespace {
+
+constexpr int kChannelCount = 48;
+
+struct Closer {
+  void operator()(ALCdevice* device) const { alcCloseDevice(device); }
+  void operator()(ALCcontext* context) const {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+  }
+};
+
+struct Channel {
+  ALuint source = 0;
+  uint64_t voiceId = 0;  // 0 when it is free, or ringing out.
+  int priority = 0;
+  bool isAtEnd = false;
+};
+
+bool IsSounding(const Channel& channel) {
+  ALint state = 0;
+  alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
+  return state == AL_PLAYING;
+}
+
+// Distance and side are worked out here, so OpenAL only ever sees a point on a circle round the listener.
+void Follow(Channel& channel, const Voice& voice) {
+  const AudioSource& source = *voice.source;
+  const AudioListener* listener = Mixer::Get().listener;
+  const Vec3 offset = listener ? source.Owner().Position() - listener->Owner().Position() : Vec3();
+  const float side = listener ? glm::dot(Normalized(offset), listener->Owner().Right()) : 0;
+  const float pan = 0.5f * side * source.spatialBlend * std::cos(glm::radians(source.spread / 2));
+  alSource3f(channel.source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
+  alSourcef(channel.source, AL_GAIN, source.GainAt(glm::length(offset)) * voice.volumeScale);
+  alSourcef(channel.source, AL_PITCH, voice.Pitch());
+  alSourcei(channel.source, AL_LOOPING, voice.Loops());
+  channel.priority = source.priority;
+  channel.isAtEnd = voice.position >= voice.clip->Length();
+}
+
+}  // namespace
+
+class AudioOutput::Channels {
+ public:
+  static std::unique_ptr<Channels> Open(Kind kind) {
+    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                          ALC_STEREO_SOFT,
+                                          ALC_FORMAT_TYPE_SOFT,
+                                          ALC_SHORT_SOFT,
+                                          ALC_FREQUENCY,
+                                          kLoopbackRate,
+                                          0};
+    const bool isLoopback = kind == Kind::Loopback;
+    auto opened = std::make_unique<Channels>();
+    opened->_device.reset(isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    if (!opened->_device) return nullptr;
+    opened->_context.reset(alcCreateContext(opened->_device.get(), isLoopback ? kLoopbackFormat : nullptr));
+    if (!opened->_context || !alcMakeContextCurrent(opened->_context.get())) return nullptr;
+    opened->_canIdle = !isLoopback;
+    for (Channel& channel : opened->_channels) alGenSources(1, &channel.source);
+    return opened;
+  }
+
+  ~Channels() {
+    if (!_context) return;
+    for (const Channel& channel : _channels) alDeleteSources(1, &channel.source);
+    for (const auto& entry : _buffers) alDeleteBuffers(1, &entry.second);
+  }
+
+  void Update() {
+    SetHeld(Mixer::IsPaused() || !Engine::Get().HasFocus());
+    if (_isHeld) return;
+    const std::span<const Voice> voices = Mixer::Get().Voices();
+    for (Channel& channel : _channels) {
+      if (channel.voiceId == 0 || std::ranges::find(voices, channel.voiceId, &Voice::id) != voices.end())
+        continue;
+      // The device lags behind the frame's clock, so a clip that ran to its end is left to ring out.
+      if (!channel.isAtEnd) alSourceStop(channel.source);
+      channel.voiceId = 0;
+    }
+    for (const Voice& voice : voices) {
+      if (const auto channel = std::ranges::find(_channels, voice.id, &Channel::voiceId);
+          channel != _channels.end()) {
+        Follow(*channel, voice);
+      } else if (voice.delay <= 0) {
+        Begin(voice);
+      }
+    }
+  }
+
+  void Render(std::span<int16_t> samples) {
+    alcRenderSamplesSOFT(_device.get(), samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+  }
+
+ private:
+  void SetHeld(bool isHeld) {
+    if (std::exchange(_isHeld, isHeld) == isHeld) return;
+    for (const Channel& channel : _channels) {
+      ALint state = 0;
+      alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
+      if (isHeld && state == AL_PLAYING) alSourcePause(channel.source);
+      if (!isHeld && state == AL_PAUSED) alSourcePlay(channel.source);
+    }
+    if (_canIdle) isHeld ? alcDevicePauseSOFT(_device.get()) : alcDeviceResumeSOFT(_device.get());
+  }
+
+  void Begin(const Voice& voice) {
+    auto channel =
+        std::ranges::find_if(_channels, [](const Channel& c) { return c.voiceId == 0 && !IsSounding(c); });
+    if (channel == _channels.end()) {
+      channel = std::ranges::max_element(_channels, {}, &Channel::priority);
+      if (channel->priority <= voice.source->priority) return;
+    }
+    alSourceStop(channel->source);
+    alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(BufferOf(*voice.clip)));
+    channel->voiceId = voice.id;
+    Follow(*channel, voice);
+    alSourcePlay(channel->source);
+  }
+
+  ALuint BufferOf(const AudioClip& clip) {
+    ALuint& buffer = _buffers[clip.Name()];
+    if (buffer != 0) return buffer;
+    alGenBuffers(1, &buffer);
+    const std::string samples = clip.ReadSamples();
+    alBufferData(buffer, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size()), clip.SamplesPerSecond());
+    return buffer;
+  }
+
+  std::unique_ptr<ALCdevice, Closer> _device;
+  std::unique_ptr<ALCcontext, Closer> _context;
+  std::array<Channel, kChannelCount> _channels;
+  std::map<std::string, ALuint> _buffers;
+  bool _canIdle = false;
+  bool _isHeld = false;
+};
+
+AudioOutput::AudioOutput(Kind kind) : _channels(Channels::Open(kind)) {
+  if (!_channels) Log::Warning("There is no sound device, so the game is silent.");
+}
+
+AudioOutput::~AudioOutput() = default;
+
+void AudioOutput::Update() {
+  if (_channels) _channels->Update();
+}
+
+void AudioOutput::Render(std::span<int16_t> samples) {
+  if (_channels) _channels->Render(samples);
+}
