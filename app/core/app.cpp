@@ -13,7 +13,10 @@
 #include "engine/core/stack_trace.h"
 #include "engine/scene/scene.h"
 #include "foundation/util/collection_extensions.h"
+#include "platform/attribution.h"
 #include "platform/crash_reports.h"
+#include "platform/game_analytics.h"
+#include "platform/social.h"
 
 namespace Velquin::Core {
 namespace {
@@ -40,15 +43,15 @@ std::optional<std::array<int64_t, 5>> ParseAttributionSecret(std::string text) {
 void StartAttribution() {
   if (BuildSetting::ADJUST_KEY().size() <= 1) return;
   const bool isDev = BuildSetting::IS_DEV();
-  AdsAndAnalytics::Get().StartAttribution({BuildSetting::ADJUST_KEY(), isDev,
-                                           isDev ? kAttributionLogsInfo : kAttributionLogsErrors,
-                                           ParseAttributionSecret(BuildSetting::ADJUST_SECRET())});
+  AttributionService::Get().Start({BuildSetting::ADJUST_KEY(), isDev,
+                                   isDev ? kAttributionLogsInfo : kAttributionLogsErrors,
+                                   ParseAttributionSecret(BuildSetting::ADJUST_SECRET())});
 }
 
 void StartSocial() {
-  AdsAndAnalytics& services = AdsAndAnalytics::Get();
-  if (services.IsSocialInitialized()) return services.ReportAppActivation();
-  services.InitSocial([&services] { services.ReportAppActivation(); });
+  SocialService& social = SocialService::Get();
+  if (social.IsInitialized()) return social.ActivateApp();
+  social.Init([&social] { social.ActivateApp(); });
 }
 
 void LoadTables() {
@@ -105,7 +108,7 @@ Routine App::Start() {
   services.InitAds();
   co_await NextFrame();
 
-  services.SetAdvertiserTracking(true);
+  SocialService::Get().SetAdvertiserTracking(true);
   co_await NextFrame();
   co_await NextFrame();
 
@@ -113,7 +116,7 @@ Routine App::Start() {
   co_await NextFrame();
 
   Log::Info("Listening for the game-analytics backend's remote configs.");
-  services.remoteConfigsUpdated.Subscribe(this, [] {
+  GameAnalyticsService::Get().remoteConfigsUpdated.Subscribe(this, [] {
     if (TakeGameAnalyticsConfigs()) OnChangedRemoteConfig().Raise();
   });
   MobileNotificationRegister::Initilize();
@@ -135,9 +138,11 @@ void App::OnPause(bool isPaused) {
     _pausedTime = WallClock::Now();
     return;
   }
-  AdsAndAnalytics& services = AdsAndAnalytics::Get();
-  const bool wasAway = WallClock::Now().seconds - _pausedTime.seconds > kSecondsAwayForActivation;
-  if (wasAway && _isInitialized && services.IsSocialInitialized()) services.ReportAppActivation();
+  if (!_isInitialized) return;
+  const int64_t secondsAway = WallClock::Now().seconds - _pausedTime.seconds;
+  SocialService& social = SocialService::Get();
+  if (secondsAway > kSecondsAwayForActivation && social.IsInitialized()) social.ActivateApp();
+  AdsAndAnalytics::Get().OnReturn(secondsAway);
 }
 
 void App::ReportErrors() {

@@ -51,6 +51,7 @@ void Values::Declare(Fields& f) {
   f("tableServer", tableServer);
   f("chatServer", chatServer);
   f("chatToken", chatToken);
+  f("mediationKey", mediationKey);
 }
 
 const Values& BuildSetting::singleton() {

@@ -39,6 +39,7 @@ class BuildSetting : public Facility<BuildSetting> {
     std::string tableServer;
     std::string chatServer;
     std::string chatToken;
+    std::string mediationKey;
   };
 
   BuildSetting() = default;
@@ -66,6 +67,7 @@ class BuildSetting : public Facility<BuildSetting> {
   static const std::string& ChatServer() { return singleton().chatServer; }
 
   // Secrets.
+  static const std::string& MediationKey() { return singleton().mediationKey; }
   static const std::string& ChatToken() { return singleton().chatToken; }
   static const std::string& ADJUST_KEY() { return singleton().adjust; }
   static const std::string& ADJUST_SECRET() { return singleton().adjustSecret; }

@@ -6,6 +6,7 @@
 #include "app/core/ads_and_analytics.h"
 #include "app/statics/remote_config.h"
 #include "engine/core/time.h"
+#include "platform/game_analytics.h"
 #include "platform/remote_config.h"
 
 namespace Velquin::Core {
@@ -95,7 +96,7 @@ Routine InitRemoteConfig() {
 
 bool TakeGameAnalyticsConfigs() {
   Log::Info("The game-analytics backend has updated its remote configs.");
-  const AdsAndAnalytics& backend = AdsAndAnalytics::Get();
+  const GameAnalyticsService& backend = GameAnalyticsService::Get();
   bool hasChanged = false;
   const auto set = [&hasChanged](std::string_view pass, const std::string& key, const std::string& value) {
     RemoteConfig* row = DataBase::Get<RemoteConfig>(key);

@@ -4,6 +4,8 @@
 #include "engine/core/time.h"
 #include "platform/crash_reports.h"
 #include "platform/desktop/curl_http_client.h"
+#include "platform/desktop/desktop_ads.h"
+#include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_remote_config.h"
 #include "platform/haptics.h"
 #include "platform/notifications.h"
@@ -91,6 +93,12 @@ struct DesktopPlatform::Counterparts {
   DesktopRemoteConfig remoteConfig;
   DesktopReview review;
   CurlHttpClient http;
+  DesktopMediation mediation;
+  DesktopAppOpenAds appOpenAds;
+  DesktopEventAnalytics eventAnalytics;
+  DesktopGameAnalytics gameAnalytics;
+  DesktopAttribution attribution;
+  DesktopSocial social;
 };
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options)

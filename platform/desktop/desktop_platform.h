@@ -4,7 +4,7 @@
 
 #include "platform/desktop/desktop_service.h"
 
-// The journal, the switchboard, and the counterparts of the services that the application frame uses.
+// The journal, the switchboard, and a counterpart of every outside service.
 class DesktopPlatform {
  public:
   explicit DesktopPlatform(const DesktopOptions& options);

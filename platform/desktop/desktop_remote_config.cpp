@@ -1,10 +1,5 @@
 #include "platform/desktop/desktop_remote_config.h"
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/device.h"
-#include "engine/storage/files.h"
-
 void DesktopRemoteConfig::CheckDependencies(std::function<void(DependencyStatus)> answer) {
   Ask("check", {}, [answer = std::move(answer)](Outcome outcome) {
     if (outcome == Outcome::Done) return answer(DependencyStatus::Available);
@@ -13,7 +8,7 @@ void DesktopRemoteConfig::CheckDependencies(std::function<void(DependencyStatus)
 }
 
 void DesktopRemoteConfig::SetDefaults(Values defaults, std::function<void()> done) {
-  _inForce.insert(defaults.begin(), defaults.end());
+  _inForce.byKey.insert(defaults.begin(), defaults.end());
   Ask("set_defaults", {{"count", std::ssize(defaults)}}, [done = std::move(done)](Outcome) { done(); });
 }
 
@@ -29,7 +24,7 @@ void DesktopRemoteConfig::Fetch(int cacheSeconds, std::function<void(const Fetch
 void DesktopRemoteConfig::Activate(std::function<void()> done) {
   Ask("activate", {}, [this, done = std::move(done)](Outcome outcome) {
     if (outcome == Outcome::Done) {
-      for (const auto& [key, value] : _fetched) _inForce[key] = value;
+      for (const auto& [key, value] : _fetched.byKey) _inForce.byKey[key] = value;
     }
     done();
   });
@@ -37,23 +32,16 @@ void DesktopRemoteConfig::Activate(std::function<void()> done) {
 
 std::vector<std::string> DesktopRemoteConfig::Keys() const {
   std::vector<std::string> keys;
-  for (const auto& entry : _inForce) keys.push_back(entry.first);
+  for (const auto& entry : _inForce.byKey) keys.push_back(entry.first);
   return keys;
 }
 
 std::optional<std::string> DesktopRemoteConfig::ValueOf(std::string_view key) const {
-  const auto found = _inForce.find(key);
-  return found == _inForce.end() ? std::nullopt : found->second;
+  return _inForce.Find(key);
 }
 
 bool DesktopRemoteConfig::ReadRemoteValues() {
-  const std::string text = ReadFile(Device::Get().dataFolder + "/remote_config.json").value_or("{}");
-  const auto values = nlohmann::ordered_json::parse(text, nullptr, false, true);
-  if (!values.is_object()) return false;
-  _fetched.clear();
-  for (const auto& [key, value] : values.items()) {
-    std::optional<std::string>& fetched = _fetched[key];
-    if (!value.is_null()) fetched = value.is_string() ? value.get<std::string>() : value.dump();
-  }
-  return true;
+  const std::optional<RemoteValues> values = RemoteValues::Read("remote_config.json");
+  if (values) _fetched = *values;
+  return values.has_value();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/desktop_service.h"
+#include "platform/desktop/remote_values.h"
 #include "platform/remote_config.h"
 
 // Its remote values are the members of remote_config.json in the data folder, if there is one.
@@ -17,10 +18,8 @@ class DesktopRemoteConfig final : public RemoteConfigService, private DesktopSer
   std::optional<std::string> ValueOf(std::string_view key) const override;
 
  private:
-  using ValueMap = std::map<std::string, std::optional<std::string>, std::less<>>;
-
   bool ReadRemoteValues();
 
-  ValueMap _fetched;
-  ValueMap _inForce;
+  RemoteValues _fetched;
+  RemoteValues _inForce;
 };

@@ -49,7 +49,9 @@ void Journal::Write(std::string_view service, std::string_view call, std::span<c
   Line line;
   fmt::format_to(fmt::appender(line), R"({{"time":"{}-{:02}-{:02} {:02}:{:02}:{:02}","frame":{},)", now.year,
                  now.month, now.day, now.hour, now.minute, now.second, Time::Frame());
-  fmt::format_to(fmt::appender(line), R"("service":"{}","call":"{}","args":{{)", service, call);
+  fmt::format_to(fmt::appender(line), R"("service":"{}","call":)", service);
+  Put(line, call);
+  line.append(std::string_view(R"(,"args":{)"));
   for (const JournalField& field : args) {
     if (&field != args.data()) line.push_back(',');
     Put(line, field.name);
