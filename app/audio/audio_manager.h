@@ -24,8 +24,8 @@ struct PlayOption3D {
   Vec3 WorldPosition{};
   float SpatialBlend = 0;
   float DopplerLevel = 0;
-  int Spread = 0;       // Degrees.
-  int RolloffMode = 0;  // Logarithmic, linear or custom.
+  int Spread = 0;  // Degrees.
+  Rolloff RolloffMode = Rolloff::Logarithmic;
   float MinDistance = 0;
   float MaxDistance = 0;
 };

@@ -3,11 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/assets/assets.h"
-#include "engine/core/ref.h"
-
-class AudioClip;
-class AudioSource;
+#include "engine/audio/audio_source.h"
 
 namespace Velquin::Core::Audio {
 
@@ -18,7 +14,7 @@ class AudioPlayInfo {
   // Of what `source` has just been told to play after `delay` seconds.
   AudioPlayInfo(AudioSource& source, float delay);
 
-  AudioSource* Source() const;
+  AudioSource* Source() const { return _source; }
   // False once its time is over, or its source has stopped or taken another clip.
   bool IsPlaying() const;
   // Also takes the clip off the source.

@@ -5,11 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/assets.h"
-#include "engine/core/ref.h"
-
-class AudioClip;
-class AudioSource;
+#include "engine/audio/audio_source.h"
 
 namespace Velquin::Core::Audio {
 
@@ -43,7 +39,7 @@ class CacheAudio {
  public:
   CacheAudio(int autoClearCondition, int autoClearTargetCount);
 
-  // False when there is no such clip. A clip is always loaded whole, so `preloadData` changes nothing.
+  // False when there is no such clip. The output reads samples as it needs them, so `preloadData` is moot.
   bool Cache(std::string_view resourcePath, bool preloadData);
   std::shared_ptr<ClipInfo> GetClipInfo(std::string_view resourcePath, bool preloadData);
 

@@ -10,8 +10,7 @@ constexpr std::string_view kLanguageKey = "sa_l";
 constexpr std::string_view kWasChosenKey = "sa_cl";
 
 std::string WithLineBreaks(std::string text) {
-  for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at))
-    text.replace(at, 2, "\n");
+  for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.erase(at, 1)[at] = '\n';
   return text;
 }
 
