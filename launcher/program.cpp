@@ -1,7 +1,6 @@
 #include "launcher/program.h"
 
 #include "app/app_frame.h"
-#include "app/core/ads_and_analytics.h"
 #include "app/core/build_setting.h"
 #include "engine/scene/scene.h"
 #include "foundation/foundation.h"
@@ -27,7 +26,6 @@ struct Program::Layers {
   DesktopPlatform platform;
   Velquin::Foundation foundation;
   Velquin::AppFrame app;
-  Velquin::Core::AdsAndAnalytics adsAndAnalytics;
 };
 
 Program::Program(const ProgramOptions& options)
