@@ -4,6 +4,7 @@
 #include "app/core/build_setting.h"
 #include "engine/scene/scene.h"
 #include "foundation/foundation.h"
+#include "foundation/stock_components.h"
 #include "platform/desktop/desktop_platform.h"
 
 namespace {
@@ -13,7 +14,10 @@ EngineOptions WithScenes(EngineOptions options) {
   return options;
 }
 
-void RegisterComponents(Scene& scene) { RegisterAppComponents(scene); }
+void RegisterComponents(Scene& scene) {
+  RegisterStockComponents(scene);
+  RegisterAppComponents(scene);
+}
 
 }  // namespace
 

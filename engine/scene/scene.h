@@ -44,8 +44,10 @@ class Scene : public Facility<Scene> {
   bool IsLoadPending() const { return _requested.has_value(); }
   // Of the scene loaded last; -1 before the first.
   int Index() const { return _index; }
+  const std::vector<std::string>& Paths() const { return _paths; }
   // Moves it to the top of the scene, where loads leave it alone.
   void KeepAcrossLoads(Object& object);
+  void StopKeeping(Object& object) { object._outlivesLoads = false; }
 
   Object::ChildRange TopObjects() const { return _top.Children(); }
   // By its Path(), active or not.

@@ -16,12 +16,13 @@ class Pressable : public Component, public PointerHandler {
   // Its scale while it is held; 1 for a backdrop.
   float dip = 0.92f;
 
- private:
-  virtual void OnPressed() = 0;
-
+ protected:
   void OnPointerDown(const Touch&) override;
   void OnPointerUp(const Touch&) override;
   void OnPointerClick(const Touch&) override;
+
+ private:
+  virtual void OnPressed() = 0;
   void DipTo(float factor, float seconds);
   void ShowDip(float factor);
 

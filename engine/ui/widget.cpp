@@ -111,8 +111,9 @@ void Row::Arrange() {
   });
 }
 
-void SafeArea::OnFrame() {
+void SafeArea::OnLateFrame() {
   const Rect safe = Device::Get().SafeArea();
   const Vec2 screen = Device::Get().screenSize;
-  if (Widget* widget = Owner().Find<Widget>()) widget->anchor = {safe.min / screen, safe.max / screen};
+  if (Widget* widget = Owner().Find<Widget>())
+    widget->anchor = {safe.min / screen * _sides.min, glm::mix(Vec2(1), safe.max / screen, _sides.max)};
 }

@@ -98,6 +98,10 @@ class Row : public Component {
 // Keeps its widget clear of notches and system bars. Its parent fills the screen.
 class SafeArea : public Component {
  public:
-  void OnEnable() override { OnFrame(); }
-  void OnFrame() override;
+  void OnEnable() override { OnLateFrame(); }
+  void OnLateFrame() override;
+
+ protected:
+  // 1 for the sides that keep clear: left and bottom, right and top.
+  Rect _sides{Vec2(1), Vec2(1)};
 };

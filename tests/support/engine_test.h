@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
-#include "tests/support/temporary_folder.h"
+#include "engine/storage/temporary_folder.h"
 
 // Steps whichever engine is running, and keeps its log. An error that no test takes fails the test.
 class SteppedTest : public testing::Test {

@@ -1,4 +1,4 @@
-#include "tests/support/temporary_folder.h"
+#include "engine/storage/temporary_folder.h"
 
 #include <cstdlib>
 #include <filesystem>

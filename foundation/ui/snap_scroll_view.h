@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/tween/curve.h"
+#include "engine/ui/scroll_view.h"
+
+namespace Velquin::UI {
+
+// A row of equally wide items that always comes to rest with one of them in the middle. The row needs half of
+// the spare width as padding at each end.
+class SnapScrollView : public ScrollView {
+ public:
+  SnapScrollView();
+  void Declare(Fields& f) override;
+  void Validate() const override;
+
+  void Init();
+  bool IsInited() const { return _isInited; }
+  // After Init, and whenever the items change.
+  void ResetItemNormals();
+  int TotalItemCount() const { return static_cast<int>(_itemNormlas.size()); }
+
+  int ItemIndex() const { return _itemIndex; }
+  void SetItemIndex(int index);
+  // An index out of range is ignored.
+  void GoItemPos(int itemIndex, bool immediate);
+
+  Ref<Row> HLG_Contents;
+  Ref<Widget> RTF_Item;
+  bool DragLock = false;
+  Event<> OnBeginScrollEvent;
+  Event<> OnEndedScrollEvent;
+  Event<int> OnChangeItemIndexEvent;
+
+ private:
+  void OnBeginDrag(const Touch& touch) override;
+  void OnEndDrag(const Touch& touch) override;
+  void StartSnap();
+  Routine Snap();
+  Routine Glide(int itemIndex);
+  Routine Slide(float from, float to, float seconds);
+
+  Curve _curve = Curve::Linear();
+  // Coasting this slowly, it snaps; let go more slowly than the threshold, it snaps at once.
+  float _snapLimitVelocity = 0;
+  float _snapLimitDuration = 0;
+  float _snapThreshold = 10;
+
+  float _itemWidth = 0;
+  float _spacing = 0;
+  float _padding = 0;
+  std::vector<float> _itemNormlas;
+  int _itemIndex = 0;
+  bool _isInited = false;
+  bool _isOnDrag = false;
+  // The last movement was ours, so it is no reason to snap.
+  bool _isPlaced = true;
+  RoutineHandle _coSnap;
+};
+
+}  // namespace Velquin::UI
