@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/audio/audio_output.h"
 #include "engine/engine.h"
 #include "engine/window/pointer_events.h"
 
@@ -39,13 +40,14 @@ DeviceInfo Window::DescribeDevice() const {
 }
 
 void Window::Run(Engine& engine) {
+  AudioOutput speakers;
   _lastFrame = _nextFrame = Clock::now();
   while (!engine.IsQuitRequested()) {
     SDL_Event event;
     if (!engine.HasFocus() && SDL_WaitEventTimeout(&event, kNapMilliseconds)) Handle(event, engine);
     while (SDL_PollEvent(&event)) Handle(event, engine);
-    if (!engine.HasFocus()) continue;
-    RunFrame(engine);
+    if (engine.HasFocus()) RunFrame(engine);
+    speakers.Update();
     WaitForNextFrame();
   }
   ReadDevice();
