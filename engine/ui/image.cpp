@@ -12,7 +12,7 @@ struct Cuts {
     for (int i = 3; i > 0 && at[i] > limit; --i) {
       uv[i] =
           at[i - 1] < limit ? Lerp(uv[i - 1], uv[i], (limit - at[i - 1]) / (at[i] - at[i - 1])) : uv[i - 1];
-      at[i] = glm::max(limit, at[i - 1]);
+      at[i] = limit;
     }
   }
 };
