@@ -10,15 +10,27 @@ constexpr int kPageSize = 2048;
 constexpr int kLargestShared = 400;
 constexpr int kShelfStep = 16;
 
-// With premultiplied alpha, and its rim repeated once so that filtering never reaches a neighbour.
-Bitmap Prepared(const Bitmap& bitmap) {
-  Bitmap framed(bitmap.Size() + 2);
+// The premultiplied average of a square of pixels.
+Pixel Average(const Bitmap& bitmap, glm::ivec2 corner, int side) {
+  glm::ivec4 sum{};
+  for (int i = 0; i < side * side; ++i) {
+    const glm::ivec2 at = glm::min(corner + glm::ivec2(i % side, i / side), bitmap.Size() - 1);
+    const Pixel p = bitmap.At(at.x, at.y);
+    sum += glm::ivec4(p.r, p.g, p.b, UINT8_MAX) * int{p.a};
+  }
+  const int whole = side * side * UINT8_MAX;
+  const glm::vec<4, uint8_t> mean((sum + whole / 2) / whole);
+  return {mean.x, mean.y, mean.z, mean.w};
+}
+
+// Shrunk, premultiplied, and with its rim repeated once so that filtering never reaches a neighbour.
+Bitmap Prepared(const Bitmap& bitmap, int halvings) {
+  const int side = 1 << halvings;
+  const glm::ivec2 size = (bitmap.Size() + side - 1) / side;
+  Bitmap framed(size + 2);
   for (int y = 0; y < framed.Size().y; ++y) {
     for (int x = 0; x < framed.Size().x; ++x) {
-      const glm::ivec2 from = glm::clamp(glm::ivec2(x, y) - 1, {}, bitmap.Size() - 1);
-      const Pixel p = bitmap.At(from.x, from.y);
-      const auto faded = [p](uint8_t channel) { return static_cast<uint8_t>((channel * p.a + 127) / 255); };
-      framed.At(x, y) = {faded(p.r), faded(p.g), faded(p.b), p.a};
+      framed.At(x, y) = Average(bitmap, glm::clamp(glm::ivec2(x, y) - 1, {}, size - 1) * side, side);
     }
   }
   return framed;
@@ -35,10 +47,12 @@ Atlas::Place Upload(const Bitmap& framed, const GpuName& texture, glm::ivec2 at,
 
 Atlas::Atlas() : _page(MakeGpuTexture(GL_RGBA8, glm::ivec2(kPageSize))) {}
 
-const Atlas::Place& Atlas::Find(const Picture* picture) {
+const Atlas::Place& Atlas::Find(const Picture* picture, int halvings) {
   const Entity::Id id = picture ? picture->GetId() : Entity::Id{};
-  const auto [entry, isNew] = _places.try_emplace({id.slot, id.generation});
-  if (isNew) entry->second = Add(picture ? picture->Render() : Bitmap({1, 1}, {255, 255, 255, 255}));
+  const auto [entry, isNew] = _places.try_emplace({id.slot, id.generation, halvings});
+  if (isNew)
+    entry->second =
+        Add(Prepared(picture ? picture->Render() : Bitmap({1, 1}, {255, 255, 255, 255}), halvings));
   return entry->second;
 }
 
@@ -50,8 +64,7 @@ void Atlas::MakeRoom() {
   _usedHeight = 0;
 }
 
-Atlas::Place Atlas::Add(const Bitmap& bitmap) {
-  const Bitmap framed = Prepared(bitmap);
+Atlas::Place Atlas::Add(const Bitmap& framed) {
   const glm::ivec2 size = framed.Size();
   if (size.x * size.y <= kLargestShared * kLargestShared && size.x <= kPageSize) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;

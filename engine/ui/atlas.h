@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 
 #include "engine/core/ref.h"
 #include "engine/render/gpu.h"
@@ -18,17 +19,18 @@ class Atlas {
   };
 
   Atlas();
-  // Null gives a white spot.
-  const Place& Find(const Picture* picture);
+  // Null gives a white spot. A picture that is drawn far smaller than it is would glitter, so it can be had
+  // at half its size, or a quarter.
+  const Place& Find(const Picture* picture, int halvings);
   // Between frames: starts the page afresh if it has run full.
   void MakeRoom();
 
  private:
-  Place Add(const Bitmap& bitmap);
+  Place Add(const Bitmap& framed);
 
   GpuName _page;
   std::vector<GpuName> _singles;
-  std::map<std::pair<uint32_t, uint32_t>, Place> _places;
+  std::map<std::tuple<uint32_t, uint32_t, int>, Place> _places;
   // Shelves of one height each: where the next picture goes.
   std::map<int, glm::ivec2> _shelves;
   int _usedHeight = 0;

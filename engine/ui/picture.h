@@ -12,6 +12,8 @@
 class Picture : public Entity {
  public:
   virtual Bitmap Render() const = 0;
+  // Zero for one that stays sharp however small it is drawn.
+  virtual glm::ivec2 PixelSize() const { return {}; }
 };
 
 // A picture asset, or one made at run time.
@@ -26,7 +28,7 @@ class Sprite : public Picture {
 
   // "cup" for ui/items/cup.
   const std::string& Name() const { return _name; }
-  glm::ivec2 PixelSize() const { return _pixelSize; }
+  glm::ivec2 PixelSize() const override { return _pixelSize; }
   // In canvas units.
   Vec2 Size() const { return Vec2(_pixelSize) / kPixelsPerUnit; }
 

@@ -2,7 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
+#include "engine/core/device.h"
 #include "engine/render/camera.h"
+#include "engine/ui/picture.h"
 
 namespace {
 
@@ -35,6 +39,24 @@ void main() {
 
 // How far a world canvas may draw beyond its own rectangle before it is culled too early.
 constexpr float kCullingMargin = 2;
+// Bilinear filtering copes with this many of a picture's pixels to one of the screen's.
+constexpr float kDensestPicture = 2.2f;
+
+int HalvingsFor(const UiQuad& quad, const Mat4& toClip) {
+  const Vec2 pictureSize = quad.picture ? Vec2(quad.picture->PixelSize()) : Vec2();
+  if (pictureSize == Vec2()) return 0;
+  const auto onScreen = [&](int corner) {
+    const Vec4 clip = toClip * Vec4(quad.corners[corner].position, 0, 1);
+    return Vec2(clip) / clip.w * Vec2(Device::Get().screenSize) / 2.0f;
+  };
+  const auto isDenserThan = [&](float density) {
+    return std::ranges::any_of(std::array{1, 3}, [&](int corner) {
+      const float inPicture = glm::length((quad.corners[corner].uv - quad.corners[0].uv) * pictureSize);
+      return inPicture > density * glm::distance(onScreen(corner), onScreen(0));
+    });
+  };
+  return !isDenserThan(kDensestPicture) ? 0 : isDenserThan(2 * kDensestPicture) ? 2 : 1;
+}
 
 }  // namespace
 
@@ -87,7 +109,7 @@ void UiPainter::AddCanvas(const Canvas& canvas, const Mat4& toClip) {
 }
 
 void UiPainter::AddQuad(const UiQuad& quad, const Mat4& toClip, const CanvasContext& context) {
-  const Atlas::Place& place = _atlas.Find(quad.picture);
+  const Atlas::Place& place = _atlas.Find(quad.picture, HalvingsFor(quad, toClip));
   if (_batches.empty() || _batches.back().texture != place.texture || _batches.back().clip != context.clip) {
     _batches.push_back({place.texture, context.clip, 0});
   }
