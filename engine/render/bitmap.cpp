@@ -5,15 +5,12 @@
 
 #include <cstring>
 #include <fstream>
+#include <glm/common.hpp>
 #include <memory>
-
-#include "engine/core/math.h"
 
 namespace {
 
 constexpr int kChannels = sizeof(Pixel);
-
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(Saturate(channel) * 255 + 0.5f); }
 
 // Files have their top row first.
 void CopyUpsideDown(const void* from, void* to, glm::ivec2 size) {
@@ -25,10 +22,6 @@ void CopyUpsideDown(const void* from, void* to, glm::ivec2 size) {
 }
 
 }  // namespace
-
-Pixel Pixel::From(Color color) {
-  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
 
 Bitmap::Bitmap(glm::ivec2 size, Pixel fill)
     : _size(glm::max(size, 0)), _pixels(static_cast<size_t>(_size.x) * _size.y, fill) {}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <span>
@@ -10,23 +9,13 @@
 
 #include "engine/core/color.h"
 
-// sRGB with straight alpha.
-struct Pixel {
-  uint8_t r = 0;
-  uint8_t g = 0;
-  uint8_t b = 0;
-  uint8_t a = 0;
-
-  static Pixel From(Color color);
-  Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-  bool operator==(const Pixel&) const = default;
-};
+using Pixel = ByteColor;
 
 // A picture in memory. Rows run from the bottom up, like the screen's.
 class Bitmap {
  public:
   Bitmap() = default;
-  explicit Bitmap(glm::ivec2 size, Pixel fill = {});
+  explicit Bitmap(glm::ivec2 size, Pixel fill = {0, 0, 0, 0});
 
   // None if the bytes are not a picture.
   static std::optional<Bitmap> DecodePng(std::string_view bytes);

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/render/bitmap.h"
-#include "engine/render/gpu.h"
 
 struct AssetFile;
 
-// A bitmap that can be drawn, and an asset. It reaches the GPU when it is first bound, so it needs no GL.
+// A picture whose pixels can be read and changed, and an asset. To show one, make a Sprite of its bitmap.
 class Texture {
  public:
   static constexpr std::string_view kExtension = ".png";
@@ -15,13 +14,8 @@ class Texture {
 
   glm::ivec2 Size() const { return _bitmap.Size(); }
   const Bitmap& GetBitmap() const { return _bitmap; }
-  // What is done to the result is drawn from the next Bind on.
-  Bitmap& Edit();
-
-  // The GPU's copy has premultiplied alpha, and is clamped and bilinear.
-  void Bind(int unit = 0) const;
+  Bitmap& Edit() { return _bitmap; }
 
  private:
   Bitmap _bitmap;
-  mutable GpuName _name;
 };
