@@ -18,3 +18,6 @@ struct Foundation {
 };
 
 }  // namespace Velquin
+
+class Scene;
+void RegisterFoundationComponents(Scene& scene);

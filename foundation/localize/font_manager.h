@@ -35,7 +35,7 @@ struct FontManagerSettings {
   std::vector<LanguageInfo> SupportedLanguageInfos;
 };
 
-// Gives a text the current language's font, and that font's material of this key.
+// Gives a text the current language's font and, if it names one, that font's material.
 //
 //   "FontChangeListener": { "materialKey": "Outline" }
 class FontChangeListener : public Component {
@@ -53,7 +53,6 @@ class FontChangeListener : public Component {
   std::string _materialKey;
   // The language whose font the text has in its file.
   Language _currentLanguage = Language::English;
-  bool _registeredOnChangeListener = false;
 };
 
 // Switches the whole interface from one language to another.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "engine/core/callback.h"
@@ -9,7 +8,6 @@
 
 namespace Velquin::Util {
 
-struct SimpleLoadingSettings;
 class SimpleLoadingView;
 
 // A cover for waits: over the full screen, faded in and out, or a light dim with a spinning icon.
@@ -37,7 +35,6 @@ class SimpleLoading : public Facility<SimpleLoading> {
   // Null when it cannot be made.
   static SimpleLoadingView* View();
 
-  std::shared_ptr<const SimpleLoadingSettings> _settings;
   Ref<SimpleLoadingView> _view;
 };
 
