@@ -33,5 +33,5 @@ AppFrame::~AppFrame() = default;
 
 void RegisterAppComponents(Scene& scene) {
   using namespace Velquin::Core;
-  scene.Register<App, Menu>();
+  scene.Register<App, Loader, Menu>();
 }
