@@ -6,6 +6,7 @@
 #include "foundation/foundation.h"
 #include "foundation/stock_components.h"
 #include "platform/desktop/desktop_platform.h"
+#include "services/services.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ EngineOptions WithScenes(EngineOptions options) {
 
 void RegisterComponents(Scene& scene) {
   RegisterStockComponents(scene);
+  RegisterFoundationComponents(scene);
   RegisterAppComponents(scene);
+  RegisterServiceComponents(scene);
 }
 
 }  // namespace
@@ -30,6 +33,7 @@ struct Program::Layers {
   DesktopPlatform platform;
   Velquin::Foundation foundation;
   Velquin::AppFrame app;
+  Velquin::Services services;
 };
 
 Program::Program(const ProgramOptions& options)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/callback.h"
 #include "engine/core/facility.h"
 #include "engine/core/wall_clock.h"
 #include "engine/scene/component.h"
