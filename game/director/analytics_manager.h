@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/enum_names.h"
 #include "game/director/singleton.h"
 
 // Marks a table zone whose purchase is reported.

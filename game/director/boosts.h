@@ -23,6 +23,8 @@ enum class BoostKind {
   FoodEatSpeed,
   Total
 };
+NAME_ENUM(BoostKind, PlayerCapacity, PlayerMoveSpeed, PlayerPriceUp, WorkerCapacity, WorkerMoveSpeed,
+          FoodEatSpeed);
 
 // The timed multipliers and the props that go with them. They run on across a stage change, and are not
 // saved.

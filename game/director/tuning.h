@@ -148,6 +148,7 @@ class PackageTableData : public StationData {
 // Multipliers by boost level.
 class BoostADData {
  public:
+  static constexpr int kLevels = 3;
   using Table = std::vector<float>;
 
   const Table& PlayerCapacityBoost() const { return _playerCapacityBoost; }

@@ -48,6 +48,7 @@ class ItemStack {
   // Drops the items that went back to their pool and puts the rest in place. One that is sliding has only
   // its height corrected.
   void Lay();
+  void DropReturned();
   // Lays a column that tips forward by this many degrees with each item.
   void Bend(float degreesPerItem);
   // Lays it every 0.1 s, for ever.
@@ -66,7 +67,6 @@ class ItemStack {
   Vec3 PlaceOf(const Item& item, int index, float heightBelow) const;
   float ColumnHeight(std::span<const Ref<Item>> items) const;
   void Adopt(Item& item) const;
-  void DropReturned();
 
   std::vector<Ref<Item>> _items;
   std::vector<Ref<Item>> _inbound;

@@ -10,7 +10,14 @@ Pacer Pacer::For(int count, float runTime) {
                          : kLongestInterval);
 }
 
+// A step that is already due starts no routine: thousands of them may fall into one frame.
 Routine Pacer::Pace() {
+  if (_elapsed <= interval) return WaitOut();
+  _elapsed -= interval;
+  return {};
+}
+
+Routine Pacer::WaitOut() {
   while (_elapsed <= interval) {
     co_await NextFrame();
     _elapsed += Time::SmoothDelta();

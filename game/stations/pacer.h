@@ -22,5 +22,7 @@ class Pacer {
   float interval;
 
  private:
+  Routine WaitOut();
+
   float _elapsed = 0;
 };

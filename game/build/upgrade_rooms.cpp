@@ -1,0 +1,50 @@
+#include "game/build/upgrade_rooms.h"
+
+#include "engine/assets/fields.h"
+#include "engine/triggers/triggers.h"
+#include "game/director/analytics_manager.h"
+#include "game/ui/ui_manager.h"
+
+void UpgradeRoom::OnTriggerEnter(Object& other) {
+  if (PassesWalkInTest(other)) OpenPanel();
+}
+
+void UpgradeRoom::OnTriggerExit(Object& other) {
+  if (IsPlayer(other)) ClosePanel();
+}
+
+void PlayerUpgradeArea::OpenPanel() { GameUi().PlayerUpgradeUIOpen(); }
+void PlayerUpgradeArea::ClosePanel() { GameUi().PlayerUpgradeUIClose(); }
+
+void HRUpgradeArea::OpenPanel() { GameUi().HRUpgradeUIOpen(); }
+void HRUpgradeArea::ClosePanel() { GameUi().HRUpgradeUIClose(); }
+
+RoomZone::RoomZone() {
+  _holdsPlayer = false;
+  _paysInChunks = false;
+}
+
+void RoomZone::Validate() const {
+  PricedBuildZone::Validate();
+  Require(Room() && !IsBuilt(), "needs a room that starts inactive");
+  const auto* floor = Room()->Owner().Find<TriggerVolume>();
+  Require(floor && floor->Touches(thisTransform().Position()), "must lie inside its room's TriggerVolume");
+}
+
+void PlayerUpgradeAreaOpenArea::Declare(Fields& f) {
+  RoomZone::Declare(f);
+  f("playerUpgradeArea", playerUpgradeArea);
+}
+
+void PlayerUpgradeAreaOpenArea::OnPaid() {
+  EndStep(TutorialStep::OpenUpgradeOffice, &AnalyticsManager::CreatePlayerOffice);
+}
+
+void HRUpgradeAreaOpenArea::Declare(Fields& f) {
+  RoomZone::Declare(f);
+  f("hrUpgradeArea", hrUpgradeArea);
+}
+
+void HRUpgradeAreaOpenArea::OnPaid() {
+  EndStep(TutorialStep::OpenHROffice, &AnalyticsManager::CreateHROffice);
+}
