@@ -5,6 +5,12 @@
 #include "engine/scene/scene.h"
 #include "foundation/foundation.h"
 #include "foundation/stock_components.h"
+#include "game/build/components.h"
+#include "game/characters/components.h"
+#include "game/director/components.h"
+#include "game/pads/components.h"
+#include "game/stations/components.h"
+#include "game/ui/components.h"
 #include "platform/desktop/desktop_platform.h"
 #include "services/services.h"
 
@@ -20,6 +26,12 @@ void RegisterComponents(Scene& scene) {
   RegisterFoundationComponents(scene);
   RegisterAppComponents(scene);
   RegisterServiceComponents(scene);
+  RegisterDirectorComponents(scene);
+  RegisterStationComponents(scene);
+  RegisterCharacterComponents(scene);
+  RegisterPadComponents(scene);
+  RegisterBuildComponents(scene);
+  RegisterGameUiComponents(scene);
 }
 
 }  // namespace

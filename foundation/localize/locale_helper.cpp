@@ -21,6 +21,10 @@ void LocaleHelper::Localize(Text* tmp, std::string_view key, std::vector<std::st
   info.Write();
 }
 
+void LocaleHelper::Forget(const Text* tmp) {
+  std::erase_if(Get()._infos, [tmp](const Info& info) { return info.text == tmp; });
+}
+
 void LocaleHelper::OnChangeLanguage() {
   std::vector<Info>& infos = Get()._infos;
   std::erase_if(infos, [](const Info& info) { return !info.text; });

@@ -19,6 +19,8 @@ class LocaleHelper : public Facility<LocaleHelper> {
   // `args` take the place of {0}, {1} and so on. The text keeps the key and arguments it was given last.
   // An empty key leaves it as it is.
   static void Localize(Text* tmp, std::string_view key, std::vector<std::string> args = {});
+  // It keeps what it shows now, whatever the language.
+  static void Forget(const Text* tmp);
   static void OnChangeLanguage();
 
  private:

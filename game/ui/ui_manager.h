@@ -12,10 +12,9 @@
 class BoostArea;
 class Button;
 class CanvasGroup;
-class FloorOffers;
+class FloorOffer;
 class GuideText;
-class HudOffers;
-class InterstitialPopup;
+class HudOffer;
 class ItemCounts;
 class OfflinePopup;
 class ProgressStars;
@@ -82,12 +81,14 @@ class UIManager : public Singleton<UIManager> {
 
   // A floor pad sets `selectedBoostArea` and then opens the popup of its kind.
   void MoneyBoostUIOpen();
-  void PlayerMoveSpeedBoostUIOpen(int itemKind);
+  void PlayerMoveSpeedBoostUIOpen();
   void PlayerCapacityBoostUIOpen();
   // Each also resumes the timers of those pads and restarts the wait for the next one.
   void MoneyBoostUIClose();
   void PlayerMoveSpeedBoostUIClose();
   void PlayerCapacityBoostUIClose();
+  // Whichever is open, for when its pad goes from under the barista.
+  void CloseFloorOffers();
   // The HUD's button for PlayerPriceUp, WorkerCapacity, WorkerMoveSpeed or FoodEatSpeed.
   Object& BoostADButton(BoostKind kind) const;
 
@@ -95,7 +96,6 @@ class UIManager : public Singleton<UIManager> {
   void Validate() const override;
   void OnCreate() override;
   void OnEnable() override;
-  void OnStart() override;
   void OnFrame() override { LookArrow(); }
   void OnDisable() override;
 
@@ -113,16 +113,16 @@ class UIManager : public Singleton<UIManager> {
   Ref<GuideText> _guideText;
   Ref<Button> _settingButton;
   Ref<Object> _settingView;
-  std::array<Ref<Button>, 4> _cheatKeys;
 
   Ref<ProgressStars> _stars;
   Ref<UpgradePanel> _playerUpgradeUI;
   Ref<UpgradePanel> _hrUpgradeUI;
   Ref<WorldMap> _worldMap;
   Ref<OfflinePopup> _offlineRewardUI;
-  Ref<FloorOffers> _floorOffers;
-  Ref<HudOffers> _hudOffers;
-  Ref<InterstitialPopup> _interstitial;
+  Ref<FloorOffer> _moneyBoostUI;
+  Ref<FloorOffer> _playerMoveSpeedBoostUI;
+  Ref<FloorOffer> _playerCapacityBoostUI;
+  std::array<Ref<HudOffer>, 4> _hudOffers;
 
   int _openPopupCount = 0;
 };
