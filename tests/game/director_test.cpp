@@ -1,0 +1,285 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/load_error.h"
+#include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/storage/preferences.h"
+#include "game/build/pay_zone.h"
+#include "game/characters/player.h"
+#include "game/characters/worker.h"
+#include "game/director/follow_camera.h"
+#include "game/director/guide_manager.h"
+#include "game/pads/money_area.h"
+#include "game/pads/upgrade_area.h"
+#include "game/stations/cafe.h"
+#include "game/stations/counter.h"
+#include "game/stations/node.h"
+#include "game/stations/table.h"
+#include "game/ui/ui_manager.h"
+#include "tests/game/game_test.h"
+#include "tests/game/test_cafe.h"
+
+namespace {
+
+class DirectorTest : public GameTest {
+ protected:
+  void BuyTheDoorAndATable() {
+    Buy("Entrance/Build");
+    Buy("Table1/Build");
+  }
+
+  void StayAway(int minutes) {
+    program->GetEngine().SetFocus(false);
+    WallClock::Set({WallClock::Now().seconds + minutes * 60});
+    Step();
+  }
+
+  // As a save that has got this far would have it.
+  void OpenTheAnnex() {
+    OpenForBusiness();
+    QuitAndRelaunch(0, [] {
+      Preferences::SetText("Stage_0_nodeGrade", "0;1");
+      Preferences::SetInt("Stage_0_guideProgressIndex", 14);
+    });
+  }
+};
+
+// Saving
+
+TEST_F(DirectorTest, LosingFocusSavesTheCafeAsItStands) {
+  OpenTheAnnex();
+  Game().SetMoney(123);
+  Game().SetPlayerMaxCountLevel(2);
+  Find<Counter>("Counter/Station").workerObject->SetActive(false);
+  Find<Table>("Table1/Table").SetCupCount(3);
+  Barista().CreateItem(ItemType::Coffee);
+  Barista().Owner().SetPosition({16, 0, 8.5f});
+  Step();
+  StayAway(0);
+  EXPECT_EQ(Time::Scale(), 0);
+
+  Relaunch();
+  EXPECT_EQ(Game().Money(), 123);
+  EXPECT_EQ(Game().PlayerMaxCountLevel(), 2);
+  EXPECT_EQ(Game().ProgressIndex(), 5);
+  EXPECT_FLOAT_EQ(Game().StageProgress(), 0.4f);
+  EXPECT_EQ(Find<Table>("Table1/Table").cupCount, 3);
+  EXPECT_EQ(Game().ItemCount().Of(ItemType::Coffee), 1);
+  EXPECT_TRUE(IsNear(Barista().Owner().Position(), {16, 0, 8.5f}, 0.1f))
+      << "inside the section that was locked";
+}
+
+TEST_F(DirectorTest, ItSavesByItselfAMinuteAfterTheLastSave) {
+  Game().SaveInstanceData();
+  Game().SetMoney(7);
+  StepFor(59);
+  EXPECT_EQ(Preferences::GetInt("Money"), 0);
+  StepFor(3);
+  EXPECT_EQ(Preferences::GetInt("Money"), 7);
+}
+
+TEST_F(DirectorTest, StoredValuesAreBroughtIntoRange) {
+  OpenForBusiness();
+  for (const int bad : {kMostMoney, -kMostMoney}) {
+    QuitAndRelaunch(0, [bad] {
+      const std::string list = fmt::format("{0};{0};{0};{0};{0};{0};{0};{0};{0}", bad);
+      for (const auto& [key, value] : PreferenceMap(Preferences::All())) {
+        if (!key.starts_with("Stage_0_")) continue;
+        if (std::holds_alternative<int>(value)) Preferences::SetInt(key, bad);
+        if (std::holds_alternative<float>(value)) Preferences::SetFloat(key, static_cast<float>(bad));
+        if (std::holds_alternative<std::string>(value)) {
+          Preferences::SetText(key,
+                               key.ends_with("CostCount") ? fmt::format("Money_{0};Total_{0}", bad) : list);
+        }
+      }
+      Preferences::SetText("Stage_0_playerItems", "Total;Money;Coffee5;Coffee");
+      Preferences::SetText("Stage_0_playerLastPosition", fmt::format("({0}, {0}, 1e38)", bad));
+      Preferences::SetInt("Money", bad);
+      Preferences::SetInt("StageIndex", -1);
+    });
+    StepFor(5);
+    const bool isHigh = bad > 0;
+    EXPECT_EQ(Game().Money(), isHigh ? kMostMoney : 0);
+    EXPECT_EQ(Game().WorkerCount(), isHigh ? 2 : 0);
+    EXPECT_EQ(Game().PlayerMoveSpeedLevel(), isHigh ? 5 : 0);
+    EXPECT_EQ(Find<Node>("Machine").grade, isHigh ? 2 : 0);
+    EXPECT_LE(Singletons::guideManager->GuideIndex(), 25);
+    EXPECT_EQ(Barista().GetItems().Count(), 1);
+    EXPECT_TRUE(Barista().ThisAgent().IsOnMesh());
+  }
+  QuitAndRelaunch(0, [] { Preferences::SetInt("StageIndex", 99); });
+  EXPECT_EQ(Game().StageIndex(), 1);
+}
+
+// Progress and travel
+
+TEST_F(DirectorTest, TheNextCafeIsAnnouncedAtEightyPercentAndOpensAtAHundred) {
+  OpenTheAnnex();
+  for (const char* pad : {"Table2/Build", "Window/Build", "Packer/Build"}) Buy(pad);
+  EXPECT_EQ(Game().StageAccessOf(1), StageAccess::Locked);
+  Buy("StaffRoom/Build");
+  EXPECT_EQ(Game().StageAccessOf(1), StageAccess::Announced);
+  EXPECT_TRUE(Preferences::GetBool("Stage2"));
+  Buy("PlayerRoom/Build");
+  for (int i = 0; i < 3; ++i) Barista().CreateItem(ItemType::Coffee);
+  Game().ItemCountInit();
+  EXPECT_EQ(Preferences::GetInt("Stage_1", -1), 0);
+  Buy("Goods/Build");
+  Relaunch();
+  EXPECT_EQ(Game().StageProgress(), 1);
+  EXPECT_EQ(Game().StageAccessOf(1), StageAccess::Open);
+}
+
+TEST_F(DirectorTest, TravellingAtAnyMomentOfAPurchaseLosesNothingAndLeavesTheOtherCafeAlone) {
+  OpenForBusiness();
+  Game().SetMoney(100);
+  Game().PlayerPriceUpBoostOn(0);
+  Barista().CreateItem(ItemType::Coffee);
+  for (const float seconds : {0.2f, 0.6f}) {
+    StandAt("Machine/Upgrade");
+    StepFor(seconds);
+    Game().StageChange(1);
+    StandAside();
+    TravelTo(0);  // Refused on the way.
+    EXPECT_EQ(Game().StageIndex(), 1);
+    EXPECT_EQ(Game().StageProgress(), 0);
+    EXPECT_EQ(Barista().GetItems().Count(), 0);
+    EXPECT_FALSE(Singletons::followCamera->IsPanning() || Barista().isAreaEnter);
+
+    TravelTo(0);
+    EXPECT_EQ(Barista().GetItems().Count(), 1);
+    EXPECT_EQ(Find<MoneyArea>("Starter").StackCount(), 50);
+    const bool isUpgraded = Find<Node>("Machine").grade == 1;
+    EXPECT_EQ(isUpgraded, seconds > 0.5f);
+    EXPECT_EQ(Find<PayZone>("Machine/Upgrade").Owed().Sum(), isUpgraded ? 200 : Game().Money());
+  }
+  EXPECT_EQ(Game().PlayerPriceUpBoost(), 1.5f);
+}
+
+TEST_F(DirectorTest, APanThatIsOvertakenStillArrivesAndTheCameraComesBack) {
+  FollowCamera& camera = *Singletons::followCamera;
+  int arrivals = 0;
+  camera.Pan({9, 0, 9}, [&arrivals] { ++arrivals; });
+  StepFor(0.1f);
+  camera.Pan({-9, 0, 9}, [&arrivals] { ++arrivals; });
+  Game().CameraMove(At("Bin"));
+  StepFor(1.2f);
+  EXPECT_EQ(arrivals, 2);
+  EXPECT_TRUE(IsNear(camera.Owner().Position(), At("Bin").Position() + camera.Offset()));
+  StepFor(0.95f);
+  EXPECT_FALSE(camera.IsPanning());
+  EXPECT_TRUE(IsNear(camera.Owner().Position(), camera.GetFollowPosition()));
+}
+
+// Time away
+
+TEST_F(DirectorTest, TimeAwayPaysFromFiveMinutesToSixHours) {
+  TravelTo(1);
+  BuyTheDoorAndATable();
+  for (const auto& [minutes, paid] : {std::pair{4, 0}, {-600, 0}, {5, 5}, {95, 95}, {2880, 360}}) {
+    StayAway(minutes);
+    program->GetEngine().SetFocus(true);
+    EXPECT_EQ(Game().OfflineReward(), paid * 10 * 2 * 2) << minutes;
+    Game().SetMoney(0);
+    Game().GetOfflineReward(2);
+    EXPECT_EQ(Game().Money(), paid * 10 * 2 * 2 * 2);
+  }
+}
+
+TEST_F(DirectorTest, AnUnclaimedRewardSurvivesSavesKillsAndQuittingFromTheBackground) {
+  BuyTheDoorAndATable();
+  StayAway(30);
+  QuitAndRelaunch();
+  EXPECT_EQ(Game().OfflineMinutes(), 30);
+  StepFor(65);
+  Relaunch(10);
+  EXPECT_EQ(Game().OfflineMinutes(), 41);
+
+  Game().GetOfflineReward(1);
+  Step();
+  Relaunch();
+  EXPECT_EQ(Game().Money(), 41 * 4);
+  EXPECT_EQ(Game().OfflineReward(), 0);
+}
+
+TEST_F(DirectorTest, OneAbsenceIsPaidOnceWhetherInThePopupOrOnTheMap) {
+  BuyTheDoorAndATable();
+  for (const bool isMapFirst : {true, false}) {
+    Game().SetMoney(0);
+    QuitAndRelaunch(10);
+    EXPECT_THAT(Game().StageOfflineReward(), testing::ElementsAre(20, 0));
+    if (isMapFirst) Game().GetStageOfflineReward(0);
+    Game().GetOfflineReward(1);
+    Game().StageOfflineRewardInit();
+    Game().GetStageOfflineReward(0);
+    EXPECT_EQ(Game().Money(), isMapFirst ? 80 : 40);
+  }
+}
+
+// Boosts and offers
+
+TEST_F(DirectorTest, ARenewedBoostRunsItsFullTimeAndThenLeavesEverythingAsItWas) {
+  frameTime = 0.1f;
+  const Worker& worker = Find<Worker>("Worker1");
+  const Vec3 onVehicle = Barista().ModelTransform().LocalPosition();
+  Game().WorkerMoveSpeedBoostOn(0);
+  StepFor(100);
+  Game().WorkerMoveSpeedBoostOn(7);
+  Game().PlayerMoveSpeedBoostOn({1, 0});
+  Game().DecorationChange(0);
+  StepFor(179);
+  EXPECT_EQ(worker.ThisAgent().speed, 2.5f);
+  EXPECT_EQ(Game().PlayerMoveSpeedBoost(), 2);
+  StepFor(2);
+  EXPECT_EQ(worker.ThisAgent().speed, 1);
+  EXPECT_EQ(Game().PlayerMoveSpeedBoost(), 1);
+  EXPECT_EQ(Barista().ModelTransform().LocalPosition(), onVehicle);
+}
+
+TEST_F(DirectorTest, OffersBeginAfterFourStepsEachOnItsOwnTimer) {
+  frameTime = 0.1f;
+  const auto isButtonShown = [] {
+    return GameUi().BoostADButton(BoostKind::PlayerPriceUp).IsActive() ||
+           GameUi().BoostADButton(BoostKind::FoodEatSpeed).IsActive();
+  };
+  EXPECT_FALSE(StepUntil(isButtonShown, 200));
+  OpenForBusiness();
+  Game().PlayerMoveSpeedBoostOn({});
+  Find<MoneyArea>("MoneyBoost/Money").SetMoneyCount(1);
+
+  StepFor(35);
+  EXPECT_TRUE(isButtonShown());
+  StepFor(30);
+  EXPECT_FALSE(isButtonShown());
+  EXPECT_TRUE(At("CapacityBoost").IsActive()) << "the only kind that is worth offering";
+  StepFor(90);
+  EXPECT_TRUE(Find<UpgradeArea>("Machine/Upgrade").IsADArea());
+  StepFor(15);
+  EXPECT_FALSE(Find<UpgradeArea>("Machine/Upgrade").IsADArea());
+}
+
+// Content
+
+TEST_F(DirectorTest, AMistakeInACafeStopsItsLoadAndIsNamed) {
+  const struct {
+    std::string good, bad, message;
+  } kMistakes[] = {{R"("Table1/Build", "Table2/Build")", R"("Table1/Build")",
+                    "Table2/Build must be listed once in tableCreateAreas"},
+                   {R"("Starter", "MoneyBoost/Money")", R"("Starter")",
+                    "MoneyBoost/Money must be listed once in moneyAreas"},
+                   {R"("checkObjects": ["Table1/Table"])", R"("checkObjects": [])",
+                    "progress step 1 has nothing to check"},
+                   {R"("workerEmployPrice": [10, 20])", R"("workerEmployPrice": [1, 2, 3])",
+                    "more hire prices than workers"},
+                   {R"("delay": [2, 1, 0.5])", R"("delay": [2])", "delay needs 3 entries"},
+                   {R"("cost": 20)", R"("cost": 0)", "must come to more than 0"},
+                   {R"("itemType": "Money")", R"("itemType": "Coffee")", "names each kind once"}};
+  for (const auto& [good, bad, message] : kMistakes) {
+    std::string cafe(kTestCafe);
+    resources.Write("cafes/bad.json", cafe.replace(cafe.find(good), good.size(), bad));
+    EXPECT_THAT([] { Scene::Get().LoadPrefab("cafes/bad"); },
+                testing::ThrowsMessage<LoadError>(testing::HasSubstr(message)));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include "engine/animation/animator.h"
+#include "engine/storage/preferences.h"
+#include "game/build/build_zone.h"
+#include "game/characters/player.h"
+#include "game/director/follow_camera.h"
+#include "game/director/guide_manager.h"
+#include "game/pads/boost_area.h"
+#include "game/pads/money_area.h"
+#include "game/pads/upgrade_area.h"
+#include "game/stations/cafe.h"
+#include "game/stations/node.h"
+#include "game/ui/ui_manager.h"
+#include "tests/game/game_test.h"
+
+namespace {
+
+class PadTest : public GameTest {
+ protected:
+  int Owed(std::string_view pad) const { return Find<PayZone>(pad).Owed().Sum(); }
+  int Grade(std::string_view slot) const { return Find<Node>(slot).grade; }
+  static int GuideIndex() { return Singletons::guideManager->GuideIndex(); }
+
+  void CollectStarterPile() {
+    StandAt("Starter");
+    ASSERT_TRUE(StepUntil([this] { return !At("Starter").IsActive(); }));
+    StandAside();
+    StepFor(0.5f);
+  }
+
+  // Stops in the frame in which the last unit takes off.
+  void PayOff(std::string_view pad) {
+    Game().SetMoney(Owed(pad));
+    StandAt(pad);
+    ASSERT_TRUE(StepUntil([&] { return Owed(pad) == 0; }));
+  }
+};
+
+// Piles
+
+TEST_F(PadTest, IncomeDuringABatchJoinsItAndASaveKeepsEveryStackWhereverItIs) {
+  Find<MoneyArea>("Starter").AddMoneyCount(100);
+  StepFor(0.5f);
+  Find<MoneyArea>("Starter").AddMoneyCount(30);
+  StandAt("Starter");
+  StepFor(0.15f);
+  ASSERT_GT(Game().Money(), 0);
+  ASSERT_TRUE(Find<MoneyArea>("Starter").IsAddMoney());
+
+  StandAside();
+  QuitAndRelaunch();
+  CollectStarterPile();
+  EXPECT_EQ(Game().Money(), (50 + 100 + 30) * 2);
+  EXPECT_EQ(Preferences::GetInt("Money"), Game().Money());
+}
+
+TEST_F(PadTest, AHugePileIsCollectedInAMomentAndTheBalanceSaturates) {
+  MoneyArea& pile = Find<MoneyArea>("Starter");
+  pile.SetMoneyCount(MoneyArea::kMostStacks);
+  EXPECT_LT(At("Starter").ChildCount(), 100);
+  CollectStarterPile();
+  EXPECT_EQ(Game().Money(), 2 * MoneyArea::kMostStacks);
+
+  pile.SetMoneyCount(10);
+  Game().SetMoney(kMostMoney - 5);
+  CollectStarterPile();
+  EXPECT_EQ(Game().Money(), kMostMoney);
+}
+
+// Paying
+
+TEST_F(PadTest, APaymentTakesAboutHalfASecondAndNeverMoreThanIsHeldOrOwed) {
+  At("Table2").SetActive(true);
+  At("Annex/Closed").SetActive(false);
+  const struct {
+    float fps;
+    int held, owedAfter, left;
+  } kVisits[] = {{60, 3, 4997, 0}, {15, 997, 4000, 0}, {144, 1501, 2499, 0}, {15, 9000, 0, 6501}};
+  for (const auto& visit : kVisits) {
+    frameTime = 1 / visit.fps;
+    StandAside();
+    StepFor(1);
+    Game().SetMoney(visit.held);
+    StandAt("Table2/Build");
+    StepFor(0.75f);
+    EXPECT_EQ(Owed("Table2/Build"), visit.owedAfter);
+    EXPECT_EQ(Game().Money(), visit.left);
+  }
+  StepFor(0.6f);
+  EXPECT_TRUE(At("Table2/Table").IsActive());
+  EXPECT_FALSE(At("Table2/Build").IsActive() || Barista().isAreaEnter);
+}
+
+TEST_F(PadTest, SteppingOnAndOffOrSpendingMeanwhileBuysNothingThatWasNotPaid) {
+  Game().SetMoney(6);
+  for (int i = 0; i < 4; ++i) {
+    StandAt("Entrance/Build");
+    Step(3);
+    StandAside();
+    Step();
+    EXPECT_EQ(Owed("Entrance/Build") - Game().Money(), 4);
+  }
+  ASSERT_EQ(Game().Money(), 2);
+  StandAt("Entrance/Build");
+  Step(3);
+  Game().SetMoney(0);
+  StepFor(1);
+  EXPECT_EQ(Owed("Entrance/Build"), 5);
+}
+
+TEST_F(PadTest, ACostTakesItemsOffTheTopAndPartOfAMoneyUnitPaysAWholeOne) {
+  TravelTo(1);
+  At("Goods").SetActive(true);
+  for (const ItemType type : {ItemType::Coffee, ItemType::EmptyCup, ItemType::Coffee})
+    Barista().CreateItem(type);
+  Game().ItemCountInit();
+  Game().SetMoney(15);
+  StandAt("Goods/Build");
+  StepFor(1);
+  EXPECT_EQ(Find<PayZone>("Goods/Build").Owed(), (ItemCounts{{ItemType::Coffee, 2}, {ItemType::Money, 8}}));
+  EXPECT_EQ(Game().Money(), 0);
+  EXPECT_EQ(Barista().GetItems().Count(), 2);
+}
+
+TEST_F(PadTest, APadThatIsHiddenLetsTheBaristaGoAndKeepsWhatItWasPaid) {
+  At("Table1").SetActive(true);
+  Game().SetMoney(20);
+  StandAt("Table1/Build");
+  StepFor(0.2f);
+  ASSERT_TRUE(Barista().isAreaEnter);
+  At("Table1").SetActive(false);
+  EXPECT_FALSE(Barista().isAreaEnter);
+
+  const int owed = Owed("Table1/Build");
+  ASSERT_LT(owed, 20);
+  StandAside();
+  QuitAndRelaunch();
+  QuitAndRelaunch();
+  Buy("Entrance/Build");
+  EXPECT_TRUE(At("Table1/Build").IsActiveInScene());
+  EXPECT_EQ(Owed("Table1/Build"), owed);
+}
+
+TEST_F(PadTest, ASaveWhileTheLastCoinIsInTheAirHoldsTheBuildAndEndsItsTutorialStep) {
+  CollectStarterPile();
+  int step = 1;
+  for (const char* pad : {"Entrance/Build", "Table1/Build", "Machine/Build", "Counter/Build"}) {
+    PayOff(pad);
+    ASSERT_EQ(GuideIndex(), step);
+    StandAside();
+    QuitAndRelaunch();
+    WaitOutPans();
+    EXPECT_TRUE(Find<BuildZone>(pad).IsBuilt()) << pad;
+    EXPECT_EQ(Game().ProgressIndex(), step);
+    EXPECT_GE(GuideIndex(), ++step);
+    if (step < 5) {
+      EXPECT_EQ(Singletons::guideManager->Target(), Singletons::guideManager->CurrentStep()->transform.Get());
+    }
+  }
+  EXPECT_EQ(Grade("Machine"), 0);
+
+  // The first table does not pass for the second.
+  QuitAndRelaunch(0, [] { Preferences::SetInt("Stage_0_guideProgressIndex", 14); });
+  EXPECT_EQ(GuideIndex(), 14);
+}
+
+TEST_F(PadTest, TheDoorSwingsAwayFromEitherSideAndShutsBehind) {
+  Buy("Entrance/Build");
+  const Animator& door = Find<Animator>("Entrance/Door/Leaves");
+  for (const float side : {1.0f, -1.0f}) {
+    Barista().Owner().SetPosition(At("Entrance").Position() + kForward * side);
+    Step(2);
+    EXPECT_TRUE(door.GetBool(side > 0 ? "OutOpen" : "Open"));
+    StandAside();
+    Step(2);
+    EXPECT_FALSE(door.GetBool("Open") || door.GetBool("OutOpen"));
+  }
+}
+
+// Upgrades
+
+TEST_F(PadTest, AnUpgradeIsHeldOnceByASaveOnAnyFrameFromItsLastCoinToTheNextPrice) {
+  OpenForBusiness();
+  program->GetEngine().Quit();
+  const PreferenceMap before = Preferences::All();
+  for (const float delay : {0.0f, 0.1f, 0.25f, 0.45f, 1.0f}) {
+    PayOff("Machine/Upgrade");
+    StepFor(delay);
+    StandAside();
+    QuitAndRelaunch();
+    EXPECT_EQ(Grade("Machine"), 1) << delay;
+    EXPECT_EQ(Owed("Machine/Upgrade"), 200) << delay;
+    Relaunch(0, [&before] {
+      for (const char* key : {"Stage_0_nodeGrade", "Stage_0_upgradeAreaCostCount"}) {
+        Preferences::SetText(key, std::get<std::string>(before.at(key)));
+      }
+    });
+  }
+}
+
+TEST_F(PadTest, ReenteringAsTheLastGradeLandsPaysNothingMoreAndThePadGoes) {
+  OpenForBusiness();
+  Buy("Machine/Upgrade");
+  PayOff("Machine/Upgrade");
+  Game().SetMoney(1000);
+  for (int i = 0; i < 10; ++i) {
+    StandAside();
+    Step();
+    StandAt("Machine/Upgrade");
+    Step(3);
+  }
+  WaitOutPans();
+  EXPECT_EQ(Grade("Machine"), 2);
+  EXPECT_EQ(Game().Money(), 1000);
+  EXPECT_FALSE(At("Machine/Upgrade").IsActive() || Barista().isAreaEnter);
+}
+
+TEST_F(PadTest, TheCashiersStepWaitsForTheMoneyAndARestartCannotStrandIt) {
+  OpenForBusiness();
+  Singletons::guideManager->SetGuideIndex(13);
+  Game().GuideActiveEvent.Raise();
+  EXPECT_FALSE(At("Counter/Upgrade").IsActive());
+  CollectStarterPile();
+  WaitOutPans();
+  EXPECT_EQ(Singletons::guideManager->Target(), &At("Counter/Upgrade"));
+
+  PayOff("Counter/Upgrade");
+  ASSERT_TRUE(StepUntil([this] { return Grade("Counter") == 1; }));
+  ASSERT_EQ(GuideIndex(), 13);
+  Relaunch();
+  EXPECT_EQ(GuideIndex(), 14);
+  EXPECT_TRUE(At("Table2/Build").IsActiveInScene());
+}
+
+TEST_F(PadTest, AVideoBuysOneGradeAfterAFullChargeAndLeavesNoRemainderBehind) {
+  OpenForBusiness();
+  Game().SetMoney(40);
+  StandAt("Machine/Upgrade");
+  StepFor(1);
+  Game().SetMoney(500);
+  Find<UpgradeArea>("Machine/Upgrade").SetADArea(true);
+  for (int i = 0; i < 5; ++i) {
+    StandAside();
+    Step();
+    StandAt("Machine/Upgrade");
+    StepFor(1.5f);
+    EXPECT_FALSE(GameUi().adScreenGuard->IsActive());
+  }
+  ASSERT_TRUE(StepUntil([this] { return Grade("Machine") == 1; }, 20));
+  EXPECT_EQ(Game().Money(), 500);
+
+  Relaunch();
+  EXPECT_EQ(Grade("Machine"), 1);
+  EXPECT_EQ(Find<PayZone>("Machine/Upgrade").MoneyOwed(), 200);
+}
+
+// Boost pads
+
+TEST_F(PadTest, ABoostPadsMinuteStandsStillWhileItsOfferIsOpen) {
+  At("SpeedBoost").SetActive(true);
+  StepFor(50);
+  StandAt("SpeedBoost");
+  StepFor(20);
+  EXPECT_EQ(GameUi().selectedBoostArea.Get(), &Find<BoostArea>("SpeedBoost"));
+  StandAside();
+  StepFor(9.5f);
+  EXPECT_TRUE(At("SpeedBoost").IsActive());
+  StepFor(1);
+  EXPECT_FALSE(At("SpeedBoost").IsActive());
+}
+
+}  // namespace
