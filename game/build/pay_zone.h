@@ -18,6 +18,8 @@ class PayZone : public Area {
   // The height of a full gauge, unless its layout says otherwise.
   static constexpr float kGaugeHeight = 1.6f;
 
+  // The full price of what is being bought; empty when there is nothing to buy.
+  virtual std::span<const CostItem> Price() const = 0;
   // What it still asks, in units. Empty until it is first shown or restored.
   const ItemCounts& Owed() const { return _owed; }
   // The money units that it asks, or will ask once it is shown.
@@ -33,8 +35,6 @@ class PayZone : public Area {
   void OnDisable() override;
 
  protected:
-  // The full price of what is being bought; empty when there is nothing to buy.
-  virtual std::span<const CostItem> Price() const = 0;
   // Once, when it is created or restored, whichever comes first.
   virtual void SetUp() = 0;
   // A save follows it.

@@ -1,0 +1,89 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "engine/storage/temporary_folder.h"
+#include "tools/playtest/playtest.h"
+
+namespace {
+
+constexpr double kSecondsForAGoal = 21600;
+
+thread_local size_t allocationCount = 0;
+
+void SetGoal(PlaytestOptions& options, const std::string& goal) {
+  int number = 0;
+  if (std::sscanf(goal.c_str(), "guide=%d", &number) == 1) {
+    options.untilGuide = number;
+  } else if (std::sscanf(goal.c_str(), "cafe=%d", &number) == 1) {
+    options.untilCafes = number;
+  } else {
+    throw CLI::ValidationError("--until", "expected guide=N or cafe=N");
+  }
+}
+
+void AddOptions(CLI::App& app, PlaytestOptions& options) {
+  const std::map<std::string, PlayerKind> kinds{
+      {"idle", PlayerKind::Idle}, {"builder", PlayerKind::Builder}, {"monkey", PlayerKind::Monkey}};
+  app.add_option("--data", options.dataFolder,
+                 "The data folder: resumed, and saved into on exit (default: a fresh one)");
+  app.add_option("--player", options.player, "idle, builder (default) or monkey")
+      ->transform(CLI::CheckedTransformer(kinds).description(""));
+  app.add_flag("--videos", options.takesVideos, "The builder also takes video offers");
+  app.add_option_function<std::string>(
+      "--until", [&](const std::string& goal) { SetGoal(options, goal); },
+      "guide=N, or cafe=N for N complete cafes");
+  app.add_option("--seconds", options.seconds, "Of game time (default: 60, or 21600 with --until)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--seed", options.seed)->capture_default_str();
+  app.add_option("--fps", options.framesPerSecond)->check(CLI::Range(3, 1000))->capture_default_str();
+  app.add_option_function<std::string>(
+      "--now",
+      [&](const std::string& text) {
+        const std::optional<DateTime> now = DateTime::Parse(text);
+        if (!now) throw CLI::ValidationError("--now", "expected a time such as 2026-06-01T12:00:00");
+        options.now = *now;
+      },
+      "The wall clock at the start");
+  app.add_option_function<std::vector<int>>(
+         "--size",
+         [&](const std::vector<int>& size) {
+           options.size = {size[0], size[1]};
+         },
+         "WxH: draw every frame, off screen")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(CLI::Range(16, 4096));
+  app.add_option("--screenshot", options.screenshot, "A PNG of the last frame");
+}
+
+}  // namespace
+
+// The sanitizers bring their own, and check more with them.
+#ifndef __SANITIZE_ADDRESS__
+[[gnu::noinline]] void* operator new(size_t size) {
+  ++allocationCount;
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+#endif
+
+int main(int argc, char** argv) try {
+  CLI::App app("Plays the real game by touch, checks it as it goes, and prints its figures as JSON");
+  PlaytestOptions options{.countAllocations = [] { return allocationCount; }};
+  AddOptions(app, options);
+  CLI11_PARSE(app, argc, argv);
+  if (app.count("--until") && !app.count("--seconds")) options.seconds = kSecondsForAGoal;
+
+  std::optional<TemporaryFolder> fresh;
+  if (options.dataFolder.empty()) options.dataFolder = fresh.emplace().Path();
+  const PlaytestResult result = Playtest(options);
+  fmt::print("{}\n", result.report);
+  return result.Passed() ? 0 : 1;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "playtest: {}\n", error.what());
+  return 2;
+}

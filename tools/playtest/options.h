@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/wall_clock.h"
+
+enum class PlayerKind { Idle, Builder, Monkey };
+
+struct PlaytestOptions {
+  std::string dataFolder;
+  PlayerKind player = PlayerKind::Builder;
+  bool takesVideos = false;
+  std::optional<int> untilGuide;
+  std::optional<int> untilCafes;
+  double seconds = 60;
+  uint64_t seed = 1;
+  int framesPerSecond = 60;
+  DateTime now = DateTime::From(2026, 6, 1, 12);
+  // Set to draw every frame.
+  std::optional<glm::ivec2> size;
+  std::string screenshot;
+  // How often the program has allocated so far, if it counts.
+  size_t (*countAllocations)() = nullptr;
+};

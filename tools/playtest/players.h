@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "tools/playtest/options.h"
+
+// Somebody at the screen, who may look at anything but acts only by touch.
+class PlaytestPlayer {
+ public:
+  virtual ~PlaytestPlayer() = default;
+  // Before each frame of the game scene.
+  virtual void Think() {}
+};
+
+std::unique_ptr<PlaytestPlayer> MakeBuilder(const PlaytestOptions& options);
+std::unique_ptr<PlaytestPlayer> MakeMonkey(const PlaytestOptions& options);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/playtest/options.h"
+
+struct PlaytestResult {
+  bool Passed() const { return reached && violations.empty(); }
+
+  bool reached = false;
+  std::vector<std::string> violations;
+  // Every figure, as one line of JSON.
+  std::string report;
+};
+
+// Starts the real game on the data folder, plays it on a fixed time step as fast as it will go, and quits it.
+PlaytestResult Playtest(const PlaytestOptions& options);
