@@ -15,8 +15,10 @@ glm::ivec2 InPixels(Vec2 ems) { return glm::round(ems * static_cast<float>(Glyph
 
 }  // namespace
 
+glm::ivec2 Glyph::PixelSize() const { return InPixels(_box.Size()); }
+
 Bitmap Glyph::Render() const {
-  Bitmap bitmap(InPixels(_box.Size()), {255, 255, 255, 0});
+  Bitmap bitmap(PixelSize(), {255, 255, 255, 0});
   FT_Face face = _face._outlines.get();
   // By way of a coverage bitmap, which is not troubled by contours that overlap.
   if (FT_Load_Glyph(face, _index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) ||

@@ -21,12 +21,15 @@ class Glyph : public Picture {
   static constexpr int kSpreadPixels = 10;
   // How far the field reaches from the edge, in ems: the widest outline there can be.
   static constexpr float kSpread = static_cast<float>(kSpreadPixels) / kPixelsPerEm;
+  // The field is a half on the edge, and changes by this from one pixel to the next.
+  static constexpr float kStepPerPixel = 0.5f / kSpreadPixels;
 
   Glyph(const FontFace& face, unsigned index, Rect box) : _face(face), _index(index), _box(box) {}
 
   // What the picture covers, in ems from the pen. Empty for a space.
   const Rect& Box() const { return _box; }
   bool IsMissing() const { return _index == 0; }
+  glm::ivec2 PixelSize() const override;
   Bitmap Render() const override;
 
  private:

@@ -10,7 +10,7 @@ void Pressable::Declare(Fields& f) {
 
 void Pressable::OnDisable() {
   Tween::KillAll(*this);
-  ShowDip(1);
+  _shownDip = 1;
 }
 
 bool Pressable::IsInteractable() const {
@@ -32,14 +32,9 @@ void Pressable::OnPointerClick(const Touch&) {
 
 void Pressable::DipTo(float factor, float seconds) {
   Tween::KillAll(*this);
-  Tween::Number(*this, _shownDip, factor, seconds, [this](float now) { ShowDip(now); })
+  Tween::Number(*this, _shownDip, factor, seconds, [this](float now) { _shownDip = now; })
       .Eased(Ease::BackOut)
       .Unscaled();
-}
-
-// Relative to whatever scale the object has, which others may be animating.
-void Pressable::ShowDip(float factor) {
-  Owner().SetLocalScale(Owner().LocalScale() / std::exchange(_shownDip, factor) * factor);
 }
 
 void Toggle::Declare(Fields& f) {

@@ -11,6 +11,8 @@ class Pressable : public Component, public PointerHandler {
 
   // Its own flag, and those of the canvas groups above it.
   bool IsInteractable() const;
+  // The scale at which it is drawn now. Its object keeps its own, and so does the area that takes the finger.
+  float ShownDip() const { return _shownDip; }
 
   bool interactable = true;
   // Its scale while it is held; 1 for a backdrop.
@@ -24,7 +26,6 @@ class Pressable : public Component, public PointerHandler {
  private:
   virtual void OnPressed() = 0;
   void DipTo(float factor, float seconds);
-  void ShowDip(float factor);
 
   float _shownDip = 1;
 };

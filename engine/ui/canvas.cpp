@@ -8,7 +8,7 @@
 
 namespace {
 
-void Walk(Object& object, CanvasContext context, const Callback<bool(Object&, const CanvasContext&)>& visit) {
+void Walk(Object& object, CanvasContext context, const CanvasVisitor& visit) {
   if (const CanvasGroup* group = object.Find<CanvasGroup>()) {
     context.alpha *= group->alpha;
     context.takesTouches &= group->blocksRaycasts;
@@ -60,6 +60,6 @@ const std::vector<Canvas*>& Canvases::InOrder(Canvas::Space space) {
   return _ordered;
 }
 
-void WalkCanvas(const Canvas& canvas, const Callback<bool(Object&, const CanvasContext&)>& visit) {
+void WalkCanvas(const Canvas& canvas, const CanvasVisitor& visit) {
   Walk(canvas.Owner(), {canvas.RootPlacement()}, visit);
 }

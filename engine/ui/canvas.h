@@ -61,5 +61,7 @@ struct CanvasContext {
   bool takesTouches = true;
 };
 
-// Visits the active objects of a canvas in drawing order; `visit` returns whether to go on to the children.
-void WalkCanvas(const Canvas& canvas, const Callback<bool(Object&, const CanvasContext&)>& visit);
+// Visits the active objects of a canvas in drawing order; `visit` returns whether to go on to the children,
+// which inherit the context as it leaves it.
+using CanvasVisitor = Callback<bool(Object&, CanvasContext&)>;
+void WalkCanvas(const Canvas& canvas, const CanvasVisitor& visit);

@@ -25,6 +25,8 @@ struct UiQuad {
   std::array<UiVertex, 4> corners;
   // For a distance field, the value at which the ink ends; 0 for an ordinary picture.
   float edge = 0;
+  // One of several layers under something else. It fades sooner, so that the pile never shows through.
+  bool isPiledUp = false;
 };
 
 using UiMesh = std::vector<UiQuad>;

@@ -12,8 +12,7 @@
 class Picture : public Entity {
  public:
   virtual Bitmap Render() const = 0;
-  // Zero for one that stays sharp however small it is drawn.
-  virtual glm::ivec2 PixelSize() const { return {}; }
+  virtual glm::ivec2 PixelSize() const = 0;
 };
 
 // A picture asset, or one made at run time.

@@ -1,5 +1,23 @@
 #include "engine/ui/text.h"
 
+namespace {
+
+// In ems: room for the soft edge of even the smallest text.
+constexpr float kSoftEdge = 0.05f;
+constexpr float kFaintestEdge = 0.05f;
+
+// Only as much of the glyph's field as the ink reaches: the rest would cost pixels and show nothing.
+UiQuad GlyphQuad(const Picture& glyph, const Rect& area, float grownBy, Color color) {
+  const float unused = glm::max(Glyph::kSpread - grownBy - kSoftEdge, 0.0f) * Glyph::kPixelsPerEm;
+  const Vec2 share = unused / Vec2(glyph.PixelSize()), inset = share * area.Size();
+  UiQuad quad = UiQuad::Of(&glyph, {area.min + inset, area.max - inset}, {share, 1.0f - share}, color);
+  quad.edge = glm::max(0.5f - 0.5f * grownBy / Glyph::kSpread, kFaintestEdge);
+  quad.isPiledUp = grownBy > 0;
+  return quad;
+}
+
+}  // namespace
+
 void TextStyle::Declare(Fields& f) {
   f("outline", outline);
   f("outlineColor", outlineColor);
@@ -54,10 +72,12 @@ const TextLayout& Text::Layout(const Rect& rect) {
 
 void Text::AddLayer(Vec2 origin, const Color* ink, float grownBy, UiMesh& mesh) const {
   for (const TextLayout::Piece& piece : _layout.Pieces()) {
-    if (!piece.picture || (ink && !piece.isGlyph)) continue;
-    const Color own = piece.isGlyph ? piece.color.value_or(color) : Color{};
-    mesh.push_back(UiQuad::Of(piece.picture, {origin + piece.placed.min, origin + piece.placed.max},
-                              UiQuad::kWhole, ink ? *ink : own.WithAlpha(color.a)));
-    if (piece.isGlyph) mesh.back().edge = glm::max(0.5f - 0.5f * grownBy / Glyph::kSpread, 0.05f);
+    const Rect area{origin + piece.placed.min, origin + piece.placed.max};
+    if (piece.picture && piece.isGlyph) {
+      mesh.push_back(GlyphQuad(*piece.picture, area, grownBy,
+                               ink ? *ink : piece.color.value_or(color).WithAlpha(color.a)));
+    } else if (piece.picture && !ink) {
+      mesh.push_back(UiQuad::Of(piece.picture, area, UiQuad::kWhole, Color{}.WithAlpha(color.a)));
+    }
   }
 }

@@ -2,60 +2,71 @@
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
-
 #include "engine/core/device.h"
 #include "engine/render/camera.h"
-#include "engine/ui/picture.h"
+#include "engine/text/font.h"
+#include "engine/ui/button.h"
 
 namespace {
 
 constexpr std::string_view kVertexSource = R"(
 layout(location = 0) in vec4 position;
-layout(location = 1) in vec3 uvAndEdge;
+layout(location = 1) in vec4 uvAndRamp;
 layout(location = 2) in vec4 color;
 out vec2 uv;
-flat out float edge;
+flat out vec2 ramp;
 out vec4 tint;
 void main() {
   gl_Position = position;
-  uv = uvAndEdge.xy;
-  edge = uvAndEdge.z;
+  uv = uvAndRamp.xy;
+  ramp = uvAndRamp.zw;
   tint = vec4(color.rgb * color.a, color.a);
 })";
 
+// The ramp leaves a sprite as it is, and turns a glyph's distances into coverage.
 constexpr std::string_view kFragmentSource = R"(
 uniform sampler2D picture;
 in vec2 uv;
-flat in float edge;
+flat in vec2 ramp;
 in vec4 tint;
 out vec4 result;
-void main() {
-  vec4 texel = texture(picture, uv);
-  float slope = length(vec2(dFdx(texel.a), dFdy(texel.a)));
-  float ink = clamp((texel.a - edge) / max(slope * 1.2, 0.002) + 0.5, 0.0, 1.0);
-  result = tint * (edge > 0.0 ? vec4(ink) : texel);
-})";
+void main() { result = tint * clamp(texture(picture, uv) * ramp.x + ramp.y, 0.0, 1.0); })";
 
 // How far a world canvas may draw beyond its own rectangle before it is culled too early.
 constexpr float kCullingMargin = 2;
 // Bilinear filtering copes with this many of a picture's pixels to one of the screen's.
 constexpr float kDensestPicture = 2.2f;
 
-int HalvingsFor(const UiQuad& quad, const Mat4& toClip) {
-  const Vec2 pictureSize = quad.picture ? Vec2(quad.picture->PixelSize()) : Vec2();
-  if (pictureSize == Vec2()) return 0;
+constexpr Vec2 kNoRamp{1, 0};
+
+// A picture's pixels to one of the screen's, along the quad's two sides.
+Vec2 DensityOf(const UiQuad& quad, const std::array<Vec4, 4>& inClipSpace, Vec2 screenSize) {
+  if (!quad.picture) return {};
+  const Vec2 pictureSize = quad.picture->PixelSize();
   const auto onScreen = [&](int corner) {
-    const Vec4 clip = toClip * Vec4(quad.corners[corner].position, 0, 1);
-    return Vec2(clip) / clip.w * Vec2(Device::Get().screenSize) / 2.0f;
+    return Vec2(inClipSpace[corner]) / inClipSpace[corner].w * screenSize / 2.0f;
   };
-  const auto isDenserThan = [&](float density) {
-    return std::ranges::any_of(std::array{1, 3}, [&](int corner) {
-      const float inPicture = glm::length((quad.corners[corner].uv - quad.corners[0].uv) * pictureSize);
-      return inPicture > density * glm::distance(onScreen(corner), onScreen(0));
-    });
+  const auto toward = [&](int corner) {
+    return glm::length((quad.corners[corner].uv - quad.corners[0].uv) * pictureSize) /
+           glm::max(glm::distance(onScreen(corner), onScreen(0)), 1e-3f);
   };
-  return !isDenserThan(kDensestPicture) ? 0 : isDenserThan(2 * kDensestPicture) ? 2 : 1;
+  return {toward(3), toward(1)};
+}
+
+int HalvingsFor(Vec2 density) {
+  const float densest = glm::max(density.x, density.y);
+  return densest > 2 * kDensestPicture ? 2 : densest > kDensestPicture ? 1 : 0;
+}
+
+// From no ink to full ink across one pixel of the screen, but never so gently that the field's rim shows.
+Vec2 RampFor(float edge, Vec2 density) {
+  const float perPixel = (density.x + density.y) / 2 * Glyph::kStepPerPixel;
+  const float gain = 1 / glm::clamp(perPixel, 1e-3f, 2 * edge);
+  return {gain, 0.5f - edge * gain};
+}
+
+void ScaleAboutMiddle(WidgetPlace& placement, float scale) {
+  placement.matrix *= Compose({placement.rect.Center() * (1 - scale), 0}, kNoRotation, Vec3(scale));
 }
 
 }  // namespace
@@ -64,7 +75,7 @@ UiPainter::UiPainter()
     : _shader(kVertexSource, kFragmentSource),
       _mesh({sizeof(Vertex),
              {{4, GpuMesh::Type::Float, offsetof(Vertex, position)},
-              {3, GpuMesh::Type::Float, offsetof(Vertex, uvAndEdge)},
+              {4, GpuMesh::Type::Float, offsetof(Vertex, uvAndRamp)},
               {4, GpuMesh::Type::Byte, offsetof(Vertex, color)}}}) {}
 
 void UiPainter::DrawInWorld(const Camera& camera, glm::ivec2 size) {
@@ -94,8 +105,10 @@ void UiPainter::AddWorldCanvases(Canvas::Space space, const Mat4& viewProjection
 }
 
 void UiPainter::AddCanvas(const Canvas& canvas, const Mat4& toClip) {
-  WalkCanvas(canvas, [this, &toClip](Object& object, const CanvasContext& context) {
+  WalkCanvas(canvas, [this, &toClip](Object& object, CanvasContext& context) {
     if (context.alpha <= 0) return false;
+    if (const Pressable* pressable = object.Find<Pressable>())
+      ScaleAboutMiddle(context.placement, pressable->ShownDip());
     for (const auto& component : object.Components()) {
       auto* graphic = dynamic_cast<Graphic*>(component.get());
       if (!graphic || !graphic->IsLive() || graphic->color.a <= 0) continue;
@@ -109,16 +122,25 @@ void UiPainter::AddCanvas(const Canvas& canvas, const Mat4& toClip) {
 }
 
 void UiPainter::AddQuad(const UiQuad& quad, const Mat4& toClip, const CanvasContext& context) {
-  const Atlas::Place& place = _atlas.Find(quad.picture, HalvingsFor(quad, toClip));
+  std::array<Vec4, 4> inClipSpace;
+  for (int i = 0; i < 4; ++i) inClipSpace[i] = toClip * Vec4(quad.corners[i].position, 0, 1);
+  const Vec2 density = DensityOf(quad, inClipSpace, Device::Get().screenSize);
+  const bool isField = quad.edge > 0;
+  const Vec2 ramp = isField ? RampFor(quad.edge, density) : kNoRamp;
+  const Atlas::Place& place = _atlas.Find(quad.picture, isField ? 0 : HalvingsFor(density));
+
   if (_batches.empty() || _batches.back().texture != place.texture || _batches.back().clip != context.clip) {
     _batches.push_back({place.texture, context.clip, 0});
   }
   ++_batches.back().quadCount;
   for (const unsigned corner : {0, 1, 2, 0, 2, 3}) _indices.push_back(_vertices.size() + corner);
-  for (const UiVertex& corner : quad.corners) {
-    _vertices.push_back({toClip * Vec4(corner.position, 0, 1),
-                         {place.uv.min + place.uv.Size() * corner.uv, quad.edge},
-                         ByteColor::From(corner.color.WithAlpha(corner.color.a * context.alpha))});
+  for (int i = 0; i < 4; ++i) {
+    const UiVertex& corner = quad.corners[i];
+    const float alpha = corner.color.a * context.alpha;
+    _vertices.push_back(
+        {inClipSpace[i],
+         {place.uv.min + place.uv.Size() * corner.uv, ramp},
+         ByteColor::From(corner.color.WithAlpha(quad.isPiledUp ? alpha * alpha * alpha : alpha))});
   }
 }
 

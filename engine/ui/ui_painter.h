@@ -21,7 +21,7 @@ class UiPainter {
  private:
   struct Vertex {
     Vec4 position;  // In clip space.
-    Vec3 uvAndEdge;
+    Vec4 uvAndRamp;
     ByteColor color;
   };
   struct Batch {

@@ -66,7 +66,8 @@ class CanvasGroup : public Component {
   bool interactable = true;
 };
 
-// Clips everything below it to its rectangle, for the eye and for touches. It must not be rotated.
+// Clips everything below it to its rectangle, for the eye and for touches. For screen canvases, and not
+// rotated.
 class Mask : public Component {
  public:
   void Declare(Fields& f) override;

@@ -86,7 +86,7 @@ TEST_F(PointerTest, ATouchGoesToTheTopmostThingThatTakesIt) {
 TEST_F(PointerTest, AButtonDipsAndIsNotClickedByAFingerThatLeavesOrIsTakenAway) {
   Object& button = *Show(R"({"name": "A", "scale": 2, "Widget": {"size": 100}, "Button": {}})").Child(0);
   Drag(kMiddle, {0, 300});
-  EXPECT_LT(button.LocalScale().x, 2);
+  EXPECT_LT(button.Find<Button>()->ShownDip(), 1);
   Lift();
 
   Drag(kMiddle, {});
@@ -94,13 +94,22 @@ TEST_F(PointerTest, AButtonDipsAndIsNotClickedByAFingerThatLeavesOrIsTakenAway) 
   engine->SetFocus(true);
   StepFor(0.5f);
   EXPECT_EQ(clicks, "");
-  EXPECT_TRUE(IsNear(button.LocalScale(), Vec3(2)));
+  EXPECT_EQ(button.Find<Button>()->ShownDip(), 1);
 
   Drag(kMiddle, {});
   button.Destroy();
   Step();
   Lift();
   EXPECT_EQ(clicks, "");
+}
+
+TEST_F(PointerTest, AButtonHeldAtItsVeryEdgeIsStillClicked) {
+  const Widget& button =
+      *Show(R"({"name": "A", "Widget": {"size": 400}, "Button": {}})").Child(0)->Find<Widget>();
+  Drag(button.ScreenRect().max - 1.0f, {});
+  StepFor(0.3f);
+  Lift();
+  EXPECT_EQ(clicks, "A");
 }
 
 TEST_F(PointerTest, ASliderKeepsItsFingerWhileAnotherPressesAButton) {
