@@ -1,10 +1,12 @@
 #include "engine/text/font.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
+#include <freetype/ftoutln.h>
 #include <hb.h>
 
 #include <filesystem>
+
+#include "engine/text/distance_field.h"
 
 namespace {
 
@@ -18,24 +20,21 @@ glm::ivec2 InPixels(Vec2 ems) { return glm::round(ems * static_cast<float>(Glyph
 glm::ivec2 Glyph::PixelSize() const { return InPixels(_box.Size()); }
 
 Bitmap Glyph::Render() const {
-  Bitmap bitmap(PixelSize(), {255, 255, 255, 0});
+  const glm::ivec2 size = PixelSize() * kSamplesPerFieldPixel;
+  std::vector<uint8_t> coverage(static_cast<size_t>(size.x) * size.y);
   FT_Face face = _face._outlines.get();
-  // By way of a coverage bitmap, which is not troubled by contours that overlap.
-  if (FT_Load_Glyph(face, _index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) ||
-      FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF))
-    return bitmap;
-
-  const FT_Bitmap& field = face->glyph->bitmap;
-  const glm::ivec2 topLeft =
-      glm::ivec2(face->glyph->bitmap_left, face->glyph->bitmap_top) - InPixels(_box.min);
-  for (int y = 0; y < bitmap.Size().y; ++y) {
-    for (int x = 0; x < bitmap.Size().x; ++x) {
-      const unsigned column = x - topLeft.x, row = topLeft.y - 1 - y;
-      if (column < field.width && row < field.rows)
-        bitmap.At(x, y).a = field.buffer[row * field.pitch + column];
-    }
+  if (FT_Load_Glyph(face, _index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
+    constexpr int kUnitsPerSample = 64;
+    const glm::ivec2 shift = -InPixels(_box.min) * kSamplesPerFieldPixel * kUnitsPerSample;
+    FT_Outline_Translate(&face->glyph->outline, shift.x, shift.y);
+    const FT_Bitmap fromTheBottom{.rows = static_cast<unsigned>(size.y),
+                                  .width = static_cast<unsigned>(size.x),
+                                  .pitch = -size.x,
+                                  .buffer = coverage.data(),
+                                  .pixel_mode = FT_PIXEL_MODE_GRAY};
+    FT_Outline_Get_Bitmap(face->glyph->library, &face->glyph->outline, &fromTheBottom);
   }
-  return bitmap;
+  return MakeDistanceField(coverage, PixelSize(), kSpreadPixels);
 }
 
 FontFace::FontFace(FT_Library library, const std::string& file, int index)
@@ -43,7 +42,7 @@ FontFace::FontFace(FT_Library library, const std::string& file, int index)
   FT_Face outlines = nullptr;
   if (FT_New_Face(library, file.c_str(), index, &outlines)) throw LoadError(file + ": is not a font");
   _outlines.reset(outlines, FT_Done_Face);
-  FT_Set_Pixel_Sizes(outlines, 0, Glyph::kPixelsPerEm);
+  FT_Set_Pixel_Sizes(outlines, 0, Glyph::kPixelsPerEm * kSamplesPerFieldPixel);
   _unitsPerEm = outlines->units_per_EM;
 
   const std::shared_ptr<hb_blob_t> blob(hb_blob_create_from_file(file.c_str()), hb_blob_destroy);
@@ -114,8 +113,6 @@ FontFace& FontFaces::Open(const Font::Source& source) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library)) throw LoadError("FreeType does not start");
     _library.reset(library, FT_Done_FreeType);
-    const int spread = Glyph::kSpreadPixels;
-    FT_Property_Set(library, "bsdf", "spread", &spread);
   }
   return *_faces
               .emplace_back(source,

@@ -1,3 +1,4 @@
+#include "engine/text/distance_field.h"
 #include "engine/ui/text.h"
 #include "engine/window/offscreen.h"
 #include "tests/support/engine_test.h"
@@ -105,6 +106,23 @@ TEST_F(TextTest, FallsBackUntilSomeFontHasTheLetter) {
   }
   text.SetText("\U0001F9CB torn \xe3\x82");
   EXPECT_TRUE(text.HasMissingGlyph());
+}
+
+TEST(DistanceFieldTest, MeasuresTheWayToADiscsRim) {
+  constexpr int kSide = 37, kSpread = 8, kSamples = kSide * kSamplesPerFieldPixel;
+  const auto depthAt = [](Vec2 point) { return 9.3f - glm::distance(point, Vec2(17.2f, 19)); };
+  std::vector<uint8_t> coverage;
+  for (int i = 0; i < kSamples * kSamples; ++i) {
+    const Vec2 point = (Vec2(i % kSamples, i / kSamples) + 0.5f) / Vec2(kSamplesPerFieldPixel);
+    coverage.push_back(255 * Saturate(0.5f + depthAt(point) * kSamplesPerFieldPixel));
+  }
+  const Bitmap field = MakeDistanceField(coverage, {kSide, kSide}, kSpread);
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const glm::ivec2 at(i % kSide, i / kSide);
+    ASSERT_NEAR(field.At(at.x, at.y).a, 255 * Saturate(0.5f + 0.5f * depthAt(Vec2(at) + 0.5f) / kSpread),
+                2.5f)
+        << i;
+  }
 }
 
 class UiPainterTest : public EngineTest {
