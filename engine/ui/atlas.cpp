@@ -51,12 +51,16 @@ const Atlas::Place& Atlas::Find(const Picture* picture, int halvings) {
   const Entity::Id id = picture ? picture->GetId() : Entity::Id{};
   const auto [entry, isNew] = _places.try_emplace({id.slot, id.generation, halvings});
   if (isNew)
-    entry->second =
-        Add(Prepared(picture ? picture->Render() : Bitmap({1, 1}, {255, 255, 255, 255}), halvings));
+    entry->second = Add(
+        entry->first, Prepared(picture ? picture->Render() : Bitmap({1, 1}, {255, 255, 255, 255}), halvings));
   return entry->second;
 }
 
 void Atlas::MakeRoom() {
+  std::erase_if(_singles, [this](const auto& single) {
+    const auto [slot, generation, halvings] = single.first;
+    return !Entity::Lookup({slot, generation}) && _places.erase(single.first) > 0;
+  });
   if (!std::exchange(_hasRunFull, false)) return;
   _singles.clear();
   _places.clear();
@@ -64,7 +68,7 @@ void Atlas::MakeRoom() {
   _usedHeight = 0;
 }
 
-Atlas::Place Atlas::Add(const Bitmap& framed) {
+Atlas::Place Atlas::Add(const Key& key, const Bitmap& framed) {
   const glm::ivec2 size = framed.Size();
   if (size.x * size.y <= kLargestShared * kLargestShared && size.x <= kPageSize) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
@@ -75,5 +79,5 @@ Atlas::Place Atlas::Add(const Bitmap& framed) {
       return Upload(framed, _page, {std::exchange(next.x, next.x + size.x), next.y}, Vec2(kPageSize));
     _hasRunFull = true;
   }
-  return Upload(framed, _singles.emplace_back(MakeGpuTexture(GL_RGBA8, size)), {}, size);
+  return Upload(framed, _singles[key] = MakeGpuTexture(GL_RGBA8, size), {}, size);
 }

@@ -22,15 +22,18 @@ class Atlas {
   // Null gives a white spot. A picture that is drawn far smaller than it is would glitter, so it can be had
   // at half its size, or a quarter.
   const Place& Find(const Picture* picture, int halvings);
-  // Between frames: starts the page afresh if it has run full.
+  // Between frames: frees the large pictures that are no more, and starts the page afresh if it has run full.
   void MakeRoom();
 
  private:
-  Place Add(const Bitmap& framed);
+  // A picture's slot and generation, and how often it was halved.
+  using Key = std::tuple<uint32_t, uint32_t, int>;
+
+  Place Add(const Key& key, const Bitmap& framed);
 
   GpuName _page;
-  std::vector<GpuName> _singles;
-  std::map<std::tuple<uint32_t, uint32_t, int>, Place> _places;
+  std::map<Key, GpuName> _singles;
+  std::map<Key, Place> _places;
   // Shelves of one height each: where the next picture goes.
   std::map<int, glm::ivec2> _shelves;
   int _usedHeight = 0;
