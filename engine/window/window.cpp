@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <sys/utsname.h>
 
 #include <thread>
 
@@ -35,6 +36,11 @@ DeviceInfo Window::DescribeDevice() const {
   DeviceInfo device;
   device.screenSize = PixelSize();
   device.memoryMegabytes = SDL_GetSystemRAM();
+  if (utsname system{}; uname(&system) == 0) {
+    device.name = system.nodename;
+    device.model = system.machine;
+    device.operatingSystem = std::string(system.sysname).append(" ").append(system.release);
+  }
   if (std::string locale = PreferredLocale(); !locale.empty()) device.locale = std::move(locale);
   return device;
 }
