@@ -20,7 +20,7 @@ inline Prefab TryLoadPrefab(std::string_view path) {
 template <class T>
 class CachedAsset {
  public:
-  static constexpr bool isUnloadable = !std::derived_from<T, Entity>;
+  static constexpr bool isUnloadable = !std::derived_from<T, Component> && !std::same_as<T, Object>;
   using Handle = std::conditional_t<isUnloadable, Asset<T>, Ref<T>>;
 
   bool IsCached(std::string_view path) const { return _assets.contains(path); }
