@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/audio/audio_output.h"
+#include "engine/audio/mixer.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+class AudioTest : public EngineTest {
+ protected:
+  AudioSource& AddSource(std::string_view fields) {
+    return *Spawn(fmt::format(R"({{"AudioSource": {{{}}}}})", fields)).Find<AudioSource>();
+  }
+};
+
+TEST_F(AudioTest, AClipLastsItsLengthAtItsPitchAfterItsDelayAndWaitsOutAPause) {
+  AudioSource& source = AddSource(R"("clip": "sounds/build_complete", "pitch": 2)");
+  source.Play(1);
+  Mixer::SetPaused(true);
+  StepFor(10);
+  Mixer::SetPaused(false);
+  StepFor(1 + source.clip->Length() / 2 - 0.1f);
+  EXPECT_TRUE(source.IsPlaying());
+  StepFor(0.2f);
+  EXPECT_FALSE(source.IsPlaying());
+
+  source.loop = true;
+  source.Play();
+  StepFor(10);
+  EXPECT_TRUE(source.IsPlaying());
+  source.Owner().SetActive(false);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, TheOutputSoundsOnlyWhatShouldBeHeard) {
+  AudioOutput output(AudioOutput::Kind::Loopback);
+  // The loudest sample of half a second, after the output's own fades have settled.
+  const auto peak = [&] {
+    std::vector<int16_t> samples(AudioOutput::kLoopbackRate);
+    Step();
+    output.Update();
+    output.Render(samples);
+    output.Render(samples);
+    return *std::ranges::max_element(samples);
+  };
+  constexpr int kDither = 2;
+  Spawn(R"({"AudioListener": {}})");
+  AudioSource& source = AddSource(R"("clip": "sounds/coffee_machine", "loop": true, "playsOnEnable": true,
+                                     "spatialBlend": 1, "rolloff": "Linear", "maxDistance": 10)");
+  const std::pair<const char*, std::function<void(bool)>> silencers[] = {
+      {"mute", [&](bool on) { source.SetMuted(on); }},
+      {"pause", [](bool on) { Mixer::SetPaused(on); }},
+      {"focus", [&](bool on) { engine->SetFocus(!on); }},
+      {"distance",
+       [&](bool on) {
+         source.Owner().SetPosition({on ? 20 : 0, 0, 0});
+       }},
+      {"stop", [&](bool on) { on ? source.Stop() : source.Play(); }}};
+  for (const auto& [name, silence] : silencers) {
+    silence(true);
+    EXPECT_LE(peak(), kDither) << name;
+    silence(false);
+    EXPECT_GT(peak(), 100) << name;
+  }
+}
+
+TEST_F(AudioTest, ADamagedFileIsAnErrorThatNamesIt) {
+  const std::string whole = Assets::Get().Open("sounds/trash", ".wav").ReadBytes();
+  for (const size_t size : {size_t{3}, size_t{12}, size_t{30}, whole.size() / 2}) {
+    resources.Write("cut.wav", whole.substr(0, size));
+    EXPECT_THAT([] { Assets::Get().Load<AudioClip>("cut"); },
+                testing::ThrowsMessage<LoadError>(testing::HasSubstr("cut.wav")));
+  }
+}
+
+}  // namespace
