@@ -111,9 +111,15 @@ void Row::Arrange() {
   });
 }
 
-void SafeArea::OnLateFrame() {
+void SafeArea::Declare(Fields& f) {
+  f("upper", upper);
+  f("under", under);
+}
+
+void SafeArea::Fit(bool left, bool bottom, bool right, bool top) const {
   const Rect safe = Device::Get().SafeArea();
   const Vec2 screen = Device::Get().screenSize;
   if (Widget* widget = Owner().Find<Widget>())
-    widget->anchor = {safe.min / screen * _sides.min, glm::mix(Vec2(1), safe.max / screen, _sides.max)};
+    widget->anchor = {safe.min / screen * Vec2(left, bottom),
+                      glm::mix(Vec2(1), safe.max / screen, Vec2(right, top))};
 }

@@ -99,10 +99,15 @@ class Row : public Component {
 // Keeps its widget clear of notches and system bars. Its parent fills the screen.
 class SafeArea : public Component {
  public:
+  void Declare(Fields& f) override;
   void OnEnable() override { OnLateFrame(); }
-  void OnLateFrame() override;
+  void OnLateFrame() override { Fit(upper || under, under, upper || under, upper); }
+
+  // Whether the top and the bottom keep clear. With neither, it fills the screen.
+  bool upper = true;
+  bool under = true;
 
  protected:
-  // 1 for the sides that keep clear: left and bottom, right and top.
-  Rect _sides{Vec2(1), Vec2(1)};
+  // Each side either keeps clear or reaches the screen's edge.
+  void Fit(bool left, bool bottom, bool right, bool top) const;
 };

@@ -6,10 +6,7 @@
 
 namespace Velquin::UI {
 
-void Util::SafeAreaFitter::OnLateFrame() {
-  _sides = {{(type & Left) != 0, (type & Bottom) != 0}, {(type & Right) != 0, (type & Top) != 0}};
-  SafeArea::OnLateFrame();
-}
+void Util::SafeAreaFitter::OnLateFrame() { Fit(type & Left, type & Bottom, type & Right, type & Top); }
 
 void FastButton::OnPointerDown(const Touch& touch) {
   constexpr double kGuard = 0.5;
