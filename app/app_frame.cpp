@@ -10,6 +10,7 @@
 #include "app/statics/interstitial_dynamic_interval.h"
 #include "app/statics/locale.h"
 #include "engine/scene/scene.h"
+#include "foundation/util/scene_util.h"
 
 namespace Velquin {
 
@@ -26,7 +27,9 @@ struct AppFrame::Services {
   Core::Loader::Shared loader;
 };
 
-AppFrame::AppFrame() : _services(std::make_unique<Services>()) {}
+AppFrame::AppFrame() : _services(std::make_unique<Services>()) {
+  Util::SceneUtil::Get().everythingWasDropped.Subscribe([] { Core::App::RegistDontDestroy(); });
+}
 AppFrame::~AppFrame() = default;
 
 }  // namespace Velquin

@@ -4,7 +4,9 @@
 #include "foundation/localize/locale_helper.h"
 #include "foundation/ui/simple_loading.h"
 #include "foundation/ui/ui_base.h"
+#include "foundation/util/frame_helper.h"
 #include "foundation/util/prefab_loader.h"
+#include "foundation/util/scene_util.h"
 
 namespace Velquin {
 
@@ -13,7 +15,9 @@ struct Foundation {
   Localize::FontManager fontManager;
   Localize::LocaleHelper localeHelper;
   UIv2::AssignHelper assignHelper;
+  Util::FrameHelper frameHelper;
   Util::PrefabLoader prefabLoader;
+  Util::SceneUtil sceneUtil;
   Util::SimpleLoading simpleLoading;
 };
 

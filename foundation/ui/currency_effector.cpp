@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "foundation/util/coroutine_util.h"
 #include "foundation/util/math_util.h"
@@ -140,8 +139,8 @@ void CurrencyEffector::Search(int checks, int count, float& angle, std::vector<S
     _lastUsedPartialIndex = (_lastUsedPartialIndex + 1) % static_cast<int>(_particleList.size());
     CurrencyParticle* particle = _particleList[_lastUsedPartialIndex];
     if (!particle || particle->IsUsed()) continue;
-    angle += Random::Range(kPi / 10, 9 * kPi / 40);
-    const float radius = Random::Range(_spread_MinDistance, _spread_MaxDistance);
+    angle += _random.Range(kPi / 10, 9 * kPi / 40);
+    const float radius = _random.Range(_spread_MinDistance, _spread_MaxDistance);
     const Vec2 target = center + radius * Vec2(std::cos(angle), std::sin(angle));
     const float seconds = Lerp_Percent_Between_A_and_B(_spread_MinDistance, _spread_MaxDistance, radius,
                                                        _spread.minTimeLength, _spread.maxTimeLength);

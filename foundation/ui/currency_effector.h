@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/random.h"
 #include "engine/tween/curve.h"
 #include "engine/ui/image.h"
 
@@ -104,6 +105,7 @@ class CurrencyEffector : public Component {
   Leg _spread{0.2f, 0.45f, 0.7f};
   Leg _absorb{0.3f, 0.7f, 1};
   int _lastUsedPartialIndex = 0;
+  RandomStream _random;
 };
 
 }  // namespace Velquin::UI

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <limits>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/facility.h"
 
 class Object;
 class Texture;
@@ -11,8 +14,10 @@ class Texture;
 namespace Velquin::Util {
 
 // A frame-rate meter for development, with an overlay.
-class FrameHelper {
+class FrameHelper : public Facility<FrameHelper> {
  public:
+  FrameHelper() = default;
+
   using OnChangeFrameAction = Callback<void(float average)>;
 
   // Starts the meter. One that is running already keeps its averaging.
@@ -21,29 +26,35 @@ class FrameHelper {
 
   // Told whenever the average has moved by a frame a second or more.
   static Subscription AddOnChangeFrameListener(const OnChangeFrameAction& listener) {
-    return _onChangeFrameAction.Subscribe(listener);
+    return Get()._onChangeFrameAction.Subscribe(listener);
   }
   static void RemoveOnChangeFrameListener(Subscription listener) {
-    _onChangeFrameAction.Unsubscribe(listener);
+    Get()._onChangeFrameAction.Unsubscribe(listener);
   }
-  static void RemoveallOnChangeFrameListeners() { _onChangeFrameAction.Clear(); }
+  static void RemoveallOnChangeFrameListeners() { Get()._onChangeFrameAction.Clear(); }
 
-  static inline bool Visible = false;
-  static inline float FPS = 0;
-  static inline float MinFPS = std::numeric_limits<float>::max();
-  static inline float MaxFPS = 0;
-  static inline float OldAvgFPS = 0;
-  static inline float AvgFPS = 0;
+  bool Visible = false;
+  float FPS = 0;
+  float MinFPS = std::numeric_limits<float>::max();
+  float MaxFPS = 0;
+  float OldAvgFPS = 0;
+  float AvgFPS = 0;
   // The averaging window has been filled once.
-  static inline bool ValidAvgFPS = false;
+  bool ValidAvgFPS = false;
 
  private:
   class Meter;
 
-  static inline Ref<Meter> _comp;
-  static inline bool _useAvg = false;
-  static inline int _avgCount = 0;
-  static inline Event<float> _onChangeFrameAction;
+  void Measure(float rate);
+  void Average();
+  std::string Overlay() const;
+
+  Ref<Meter> _comp;
+  // A ring of the latest rates; empty without averaging.
+  std::vector<float> _avgFpsList;
+  size_t _avgIndex = 0;
+  float _sumFps = 0;
+  Event<float> _onChangeFrameAction;
 };
 
 // Marks for an editor's scene view. The running game shows none.

@@ -18,7 +18,7 @@ void SceneUtil::LoadSceneCompletely(int buildIndex) {
   if (static_cast<size_t>(buildIndex) >= Scene::Get().Paths().size())
     return Log::Error("[SceneUtil.LoadSceneCompletely] there is no such scene");
   CancelDontDestroyObject();
-  if (Exists()) Get().everythingWasDropped.Raise();
+  Get().everythingWasDropped.Raise();
   Scene::Get().Load(buildIndex);
 }
 

@@ -10,6 +10,8 @@ namespace Velquin::Util {
 // Loads a scene in place of everything, even what is usually kept across loads.
 class SceneUtil : public Facility<SceneUtil> {
  public:
+  SceneUtil() = default;
+
   // By the last part of its path. An unknown one is an error in the log, and changes nothing.
   static void LoadSceneCompletely(std::string_view sceneName);
   static void LoadSceneCompletely(int buildIndex);
