@@ -85,8 +85,8 @@ Investment CountInvestment() {
   for (const Node* node : Game().Nodes()) {
     for (int grade = 1; grade <= node->grade; ++grade)
       total.coins += Coins(ItemCounts(node->Data().cost[grade].cost));
-    if (node->upgradeArea && node->grade >= 0 && node->HasNextGrade())
-      total.coins += PaidInto(*node->upgradeArea);
+    const UpgradeArea* pad = node->grade >= 0 && node->HasNextGrade() ? node->upgradeArea.Get() : nullptr;
+    if (pad && (pad->Owed().Sum() > 0 || pad->IsGradeInTheAir())) total.coins += PaidInto(*pad);
     total.count += std::max(node->grade, 0);
   }
   for (const Ladder& ladder : Ladders()) {
