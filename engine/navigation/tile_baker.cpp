@@ -42,6 +42,15 @@ void LayCells(rcContext& context, rcHeightfield& field, const FloorPlan& plan, c
   }
 }
 
+// Recast would drop the corners where a wall meets the tile's border, which can pull the edge beside them off
+// the border and so cut the tile off from its neighbour.
+rcContourSet& KeepingBorderCorners(rcContourSet& contours) {
+  for (const rcContour& contour : std::span(contours.conts, contours.nconts)) {
+    for (int i = 0; i < contour.nverts; ++i) contour.verts[i * 4 + 3] &= ~RC_BORDER_VERTEX;
+  }
+  return contours;
+}
+
 bool BuildPolygons(const FloorPlan& plan, const Rect& area, rcPolyMesh& polygons) {
   rcContext context(false);
   const auto field = Own(rcAllocHeightfield(), rcFreeHeightField);
@@ -58,7 +67,8 @@ bool BuildPolygons(const FloorPlan& plan, const Rect& area, rcPolyMesh& polygons
          compact->spanCount > 0 && rcErodeWalkableArea(&context, ClearanceCells(plan), *compact) &&
          rcBuildRegionsMonotone(&context, *compact, BorderCells(plan), 0, 0) &&
          rcBuildContours(&context, *compact, kContourErrorCells, 0, *contours) &&
-         rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, polygons) && polygons.npolys > 0;
+         rcBuildPolyMesh(&context, KeepingBorderCorners(*contours), DT_VERTS_PER_POLYGON, polygons) &&
+         polygons.npolys > 0;
 }
 
 }  // namespace
