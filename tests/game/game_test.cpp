@@ -4,12 +4,13 @@
 #include "game/build/pay_zone.h"
 #include "game/characters/player.h"
 #include "game/director/follow_camera.h"
+#include "game/ui/ui_manager.h"
 #include "tests/game/test_cafe.h"
 
-GameTest::GameTest(Cafes cafes) {
+GameTest::GameTest(Cafes cafes, std::string_view testCafe) {
   options.engine = TestOptions();
   if (cafes == Cafes::Test) {
-    resources.Write("cafes/test/cafe.json", kTestCafe);
+    resources.Write("cafes/test/cafe.json", testCafe.empty() ? kTestCafe : testCafe);
     resources.Write("scenes/game.json", kTestScene);
   }
   Launch({});
@@ -67,6 +68,10 @@ void GameTest::Buy(std::string_view pad) {
 
 void GameTest::OpenForBusiness() {
   for (const char* pad : {"Entrance/Build", "Table1/Build", "Machine/Build", "Counter/Build"}) Buy(pad);
+}
+
+void GameTest::WatchVideo() {
+  EXPECT_TRUE(StepUntil([] { return !GameUi().adScreenGuard->IsActive(); }, 20));
 }
 
 void GameTest::TravelTo(int stageIndex) {

@@ -11,8 +11,8 @@ class GameTest : public SteppedTest {
  protected:
   enum class Cafes { Test, Real };
 
-  // Launches it.
-  explicit GameTest(Cafes cafes = Cafes::Test);
+  // Launches it. `testCafe` takes the place of the usual one.
+  explicit GameTest(Cafes cafes = Cafes::Test, std::string_view testCafe = {});
 
   // Without warning, as when it is killed: only what has been stored is left. `minutesLater` pass meanwhile,
   // and `tamper` may change the preferences before the game scene reads them. It returns once play has begun.
@@ -35,6 +35,8 @@ class GameTest : public SteppedTest {
   void Buy(std::string_view pad);
   // The door, the first table, the machine and the counter.
   void OpenForBusiness();
+  // Lets the video that was asked for play to its end.
+  void WatchVideo();
   void TravelTo(int stageIndex);
 
   ProgramOptions options;

@@ -1,0 +1,116 @@
+#include "engine/animation/animator.h"
+#include "game/characters/spawners.h"
+#include "tests/game/floor_test.h"
+
+using GuestTest = FloorTest;
+using enum ItemType;
+
+TEST_F(GuestTest, QueueSlotsRunBackAroundCornersAndSkipDiagonals) {
+  std::vector<Ref<Object>> path;
+  for (const Vec3 point : {Vec3(9, 0, 8), Vec3(4, 0, 3), Vec3(0, 0, 3), Vec3(0, 0, 0)}) {
+    path.emplace_back(&Scene::Get().Create("Waypoint"))->SetPosition(point);
+  }
+  EXPECT_TRUE(IsNear(*QueueTarget(path, 1.2f, 2, 2), {0, 0, 2.4f}));
+  EXPECT_TRUE(IsNear(*QueueTarget(path, 1.2f, 3, 1), {1.2f, 0, 3}));
+  EXPECT_TRUE(IsNear(*QueueTarget(path, 1.2f, 0, 0), {4, 0, 3})) << "it walks the path up to its stretch";
+  EXPECT_FALSE(QueueTarget(path, 1.2f, 9, 0));
+}
+
+TEST_F(GuestTest, QueuesFormAndMoveUpEvenAtFiveFramesASecond) {
+  SetFrameRate(5);
+  Build("Counter");
+  Build("Window");
+  Singletons::customerSpawner->SpawnStart();
+  Singletons::driveCarSpawner->SpawnStart();
+  StepFor(40);
+  for (const auto& [point, spacing] : {std::pair<SalePoint*, float>{&Till(), 1.2f}, {&Window(), 3.5f}}) {
+    ASSERT_EQ(point->Queue().size(), 3u) << "the spawner stops at the cap";
+    const Vec3 head = point->Queue()[0]->Owner().Position();
+    Guest& second = *point->Queue()[1];
+    EXPECT_NEAR(glm::distance(second.Owner().Position(), head), spacing, 1e-3f);
+    EXPECT_TRUE(second.foodOrder.IsEmpty());
+    EXPECT_FALSE(second.HasSomewhereToGo());
+
+    point->Queue()[0]->ReturnToPool();
+    StepFor(2);
+    EXPECT_TRUE(IsNear(second.Owner().Position(), head));
+    EXPECT_FALSE(second.foodOrder.IsEmpty());
+  }
+}
+
+TEST_F(GuestTest, AVipNeverFollowsAVip) {
+  Build("Counter");
+  CurStage().customerVIPRate = 100;
+  Singletons::customerSpawner->SpawnStart();
+  Game().CurInstanceData().progressIndex = 9;
+  Game().SetProgressIndex(9);
+  ASSERT_TRUE(StepUntil([this] { return Till().Queue().size() == 2; }));
+  EXPECT_TRUE(Till().Queue()[0]->isVIP);
+  EXPECT_FALSE(Till().Queue()[1]->isVIP);
+}
+
+TEST_F(GuestTest, OrdersGrowWithTheTablesAndPricesFollowOffsetAndBoost) {
+  struct Case {
+    bool isVIP;
+    int offset;
+    bool isBoosted;
+    int count;
+    int price;
+  };
+  const Case cases[] = {{false, 0, false, 4, 12}, {true, 0, false, 8, 48},
+                        {false, 0, true, 4, 20},  {true, 0, true, 8, 72},
+                        {false, -9, true, 4, 8},  {false, kMostMoney, true, 4, kMostMoney}};
+  Build("Counter");
+  for (const char* name : {"A", "B", "C", "D"}) OpenTable(name);
+  for (const Case& c : cases) {
+    Game().coffeePriceOffset = c.offset;
+    if (c.isBoosted) Game().PlayerPriceUpBoostOn(0);
+    Customer& customer = BringCustomer(c.isVIP);
+    EXPECT_EQ(customer.foodOrder.CountOf(Coffee), c.count);
+    EXPECT_EQ(customer.foodPrice, c.price);
+    customer.ReturnToPool();
+  }
+}
+
+TEST_F(GuestTest, APartyFillsOneTableEatsTipsAndLeavesItDirty) {
+  Build("Counter");
+  Table* tables[] = {&OpenTable("A"), &OpenTable("B")};
+  Customer& first = BringServedCustomer(20);
+  Customer& second = BringServedCustomer(1);
+  Table& table = *first.table;
+  ASSERT_EQ(second.table, &table);
+
+  ASSERT_TRUE(StepUntil([&table] { return table.IsDirty(); }, 60));
+  EXPECT_EQ(table.cupCount, 21) << "the meal waits for the larger order to be put down";
+  EXPECT_GE(Income(*table.moneyArea), 21 * 2);
+  EXPECT_LE(Income(*table.moneyArea), 21 * 3);
+  EXPECT_EQ(BringServedCustomer(1).table, tables[&table == tables[0] ? 1 : 0]);
+  EXPECT_TRUE(StepUntil([&] { return !first.IsLive() && !second.IsLive(); }, 30));
+  EXPECT_EQ(InUse(Coffee), 1);
+}
+
+TEST_F(GuestTest, TwoGuestsNeverChooseOneChairOfATableThatIsStillAppearing) {
+  Build("Counter");
+  OpenTable("A").Owner().SetLocalScale(Vec3(0.9f));
+  Customer* guests[3];
+  for (Customer*& guest : guests) {
+    guest = &Singletons::customerSpawner->SpawnCustomer(CustomerType::Customer01);
+    guest->Depart();
+  }
+  EXPECT_EQ(guests[0]->chairIndex + guests[1]->chairIndex, 1);
+  EXPECT_FALSE(guests[2]->table);
+}
+
+TEST_F(GuestTest, AGuestWhoseTableIsGoneWaitsForAnother) {
+  Build("Counter");
+  Table& gone = OpenTable("A");
+  Customer& customer = BringServedCustomer(1);
+  gone.Owner().SetActive(false);
+  StepFor(2);
+  EXPECT_TRUE(Scene::Get().Find<OrderBalloonManager>()->Owner().FindChild("NoSeat")->IsActive());
+
+  Table& other = OpenTable("B");
+  EXPECT_TRUE(StepUntil([&other] { return other.customerList.size() == 1; }, 20));
+  EXPECT_TRUE(customer.ThisAnimator().GetBool("Sit"));
+  EXPECT_FALSE(gone.chairs[0].isCustomer || gone.chairs[1].isCustomer);
+}
