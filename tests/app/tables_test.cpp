@@ -116,6 +116,8 @@ TEST_F(TablesTest, ALanguageChangeRewritesEachTextFromItsLatestKey) {
   FontManager::Instance().ChangeLanguage(Language::Thai);
   EXPECT_EQ(text.GetText(), "Spieler");
   EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("Thai")));
+  FontManager::Instance().ChangeLanguage(Language::ChineseTraditional);
+  EXPECT_EQ(text.font, Assets::Get().Load<Font>("fonts/chinese"));
 }
 
 }  // namespace
