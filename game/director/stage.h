@@ -64,7 +64,7 @@ class Stage : public Component {
   // Which way the pads' gauges fill.
   bool isZeroRotation = true;
   // The looks of an open and of a locked floor section.
-  std::vector<Material> floorMaterials{Material{}, Material{Color::FromHex(0xa9aec2), 0, nullptr}};
+  std::vector<Material> floorMaterials{Material{}, Material{Color::FromHex(0xcfd0e2), 0, nullptr}};
   std::vector<Progress> stageProgresses;
 
   std::vector<Ref<Object>> driveInPath;
