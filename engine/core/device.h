@@ -22,6 +22,7 @@ struct DeviceInfo {
   ScreenInsets insets;
   PlatformKind platform = PlatformKind::Desktop;
   int memoryMegabytes = 4096;
+  bool hasNetwork = true;
   std::string locale = "en_US";
   // For error reports; each may be empty.
   std::string name;

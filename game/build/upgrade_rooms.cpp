@@ -2,7 +2,9 @@
 
 #include "engine/assets/fields.h"
 #include "engine/triggers/triggers.h"
+#include "game/characters/player.h"
 #include "game/director/analytics_manager.h"
+#include "game/director/game_manager.h"
 #include "game/ui/ui_manager.h"
 
 void UpgradeRoom::OnTriggerEnter(Object& other) {
@@ -29,6 +31,13 @@ void RoomZone::Validate() const {
   Require(Room() && !IsBuilt(), "needs a room that starts inactive");
   const auto* floor = Room()->Owner().Find<TriggerVolume>();
   Require(floor && floor->Touches(thisTransform().Position()), "must lie inside its room's TriggerVolume");
+}
+
+// Nothing would close the panel for a barista who ran on while the last coin was in the air.
+void RoomZone::OnCameraArrival() {
+  const Object& barista = Game().GetPlayer().Owner();
+  const auto* floor = Room()->Owner().Find<TriggerVolume>();
+  if (floor->Touches(barista.Position(), barista.Find<Collider>()->radius)) Room()->OpenPanel();
 }
 
 void PlayerUpgradeAreaOpenArea::Declare(Fields& f) {

@@ -39,7 +39,7 @@ class RoomZone : public PricedBuildZone {
  private:
   void ShowBuilt() override { Room()->Owner().SetActive(true); }
   Vec3 BuildPosition() const override { return Room()->ThisTransform().Position(); }
-  void OnCameraArrival() override { Room()->OpenPanel(); }
+  void OnCameraArrival() override;
 };
 
 class PlayerUpgradeAreaOpenArea : public RoomZone {

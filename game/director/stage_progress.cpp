@@ -15,6 +15,7 @@
 namespace {
 
 constexpr float kCheckInterval = 0.2f;
+constexpr int kStepsBeforeAds = 3;
 
 bool IsUnlocked(int stageIndex) { return Preferences::GetInt(SaveKeys::OfStage(stageIndex)) == 1; }
 void StoreUnlocked(int stageIndex, bool isUnlocked) {
@@ -82,6 +83,7 @@ void StageProgression::Complete(const Progress& step) {
   ShowOutcome(step, true);
   if (!step.createObjects.empty()) _game.CameraMove(*step.createObjects.front());
   _game.SaveInstanceData();
+  if (_game.StageIndex() == 0 && index == kStepsBeforeAds) GameUi().OpenInterstitialPopup(true);
 }
 
 float StageProgression::CountBuiltShare() const {

@@ -146,6 +146,8 @@ void RestoreGrade(Node& node, int grade) {
     // Enabling a slot unbuilds it, so that must not come later.
     node.Owner().SetActive(true);
     node.isCreated = true;
+    // A replayed step may have shown the pad already. It takes this grade's price as it is shown again.
+    if (node.upgradeArea) node.upgradeArea->Owner().SetActive(false);
   }
   node.SetGrade(grade);
 }

@@ -79,8 +79,6 @@ void GameManager::OnCreate() {
 
 void GameManager::OnStart() {
   LevelObjectSetting();
-  // Not before the floor is as it was, or the barista would be pushed out of a section that opens.
-  _player->ThisAgent().SetEnabled(true);
   GameUi().RefreshWorldMap();
   ShowRestoredStage();
 
@@ -139,7 +137,6 @@ void GameManager::PlayerSetting() {
   const Vec3 angles = SaveText::DecodeVector(record.playerLastAngle, {}).value_or(Vec3(0, kStartYaw, 0));
   _player->Owner().SetPosition(SaveText::DecodeVector(record.playerLastPosition, start).value_or(start));
   _player->Owner().SetRotation(Euler(angles));
-  Singletons::followCamera->SnapToPlayer();
 
   _playerMaxCountLevel = record.playerMaxCountLevel;
   _playerMoveSpeedLevel = record.playerMoveSpeedLevel;
@@ -159,6 +156,11 @@ void GameManager::LevelObjectSetting() {
     worker->ThisAgent().SetEnabled(true);
     worker->Owner().SetActive(true);
   }
+
+  // Not before the floor is as it was, or the barista would be pushed out of a section that opens.
+  _player->ThisAgent().SetEnabled(true);
+  if (!_player->ThisAgent().IsOnMesh()) _player->Owner().SetPosition(CurStageData().firstPosition);
+  Singletons::followCamera->SnapToPlayer();
   _isWorldRestored = true;
 }
 

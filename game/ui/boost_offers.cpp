@@ -59,6 +59,7 @@ void FloorOffer::Open(BoostArea& pad) {
   } else {
     WriteBoost(pad);
   }
+  _pad = &pad;
   ShowOnly(_backgrounds, Game().StageDecoration());
   Owner().SetActive(true);
 }
@@ -83,9 +84,8 @@ void FloorOffer::Close() {
 }
 
 void FloorOffer::Watch() {
-  // The barista may be on another pad by the time the video ends.
-  const Ref<BoostArea> pad = GameUi().selectedBoostArea;
-  if (!pad || pad->boostAreaType != _kind) return;
+  // Not the selected pad: the barista may be on another by the time the video ends.
+  const Ref<BoostArea> pad = _pad;
   OfferForVideo(
       _placement, [this, pad] { Grant(*pad); }, [this] { End(); });
 }

@@ -44,6 +44,8 @@ class FloorOffer : public Component {
   Ref<BoostTimer> _timer;
   // By decoration.
   std::vector<Ref<Object>> _backgrounds;
+
+  Ref<BoostArea> _pad;
 };
 
 // The HUD's button for one boost, which goes straight to the video. It stays if that does not pay out.

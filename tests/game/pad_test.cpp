@@ -176,6 +176,21 @@ TEST_F(PadTest, TheDoorSwingsAwayFromEitherSideAndShutsBehind) {
   }
 }
 
+TEST_F(PadTest, ANewRoomOpensItsPanelOnlyForABaristaWhoIsStillInside) {
+  for (const auto& [room, panel, stays] :
+       {std::tuple{"StaffRoom", "StaffPanel", true}, {"PlayerRoom", "PlayerPanel", false}}) {
+    At(room).SetActive(true);
+    PayOff(std::string(room) + "/Build");
+    if (!stays) StandAside();
+    WaitOutPans();
+    const Object& shown = *GameUi().Owner().FindChild(panel);
+    EXPECT_EQ(shown.IsActive(), stays);
+    StandAside();
+    StepFor(0.5f);
+    EXPECT_FALSE(shown.IsActive());
+  }
+}
+
 // Upgrades
 
 TEST_F(PadTest, AnUpgradeIsHeldOnceByASaveOnAnyFrameFromItsLastCoinToTheNextPrice) {
