@@ -1,0 +1,200 @@
+#include <functional>
+#include <set>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "foundation/localize/font_manager.h"
+#include "game/director/guide_manager.h"
+#include "game/pads/boost_area.h"
+#include "game/ui/boost_timer.h"
+#include "game/ui/seasonal_offer.h"
+#include "game/ui/stage_popup.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/world_map.h"
+#include "tests/game/game_test.h"
+
+namespace {
+
+using Velquin::Localize::FontManager;
+using Velquin::Localize::FontManagerSettings;
+
+constexpr float kSmallestButton = 88;
+// Canvas units that rounding may cost.
+constexpr float kSlack = 1;
+
+struct Display {
+  glm::ivec2 size;
+  ScreenInsets insets;
+};
+constexpr Display kDisplays[] = {{{960, 1280}, {}}, {{720, 1280}, {}}, {{1080, 2520}, {0, 0, 70, 130}}};
+
+Rect Shrunk(const Rect& rect) {
+  return {rect.min + kSlack * Canvas::ScaleFactor(), rect.max - kSlack * Canvas::ScaleFactor()};
+}
+bool Overlap(const Rect& a, const Rect& b) {
+  return glm::all(glm::lessThan(glm::max(a.min, b.min), glm::min(a.max, b.max)));
+}
+bool IsWithin(const Rect& inner, const Rect& outer) {
+  return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+Rect OnScreen(const WidgetPlace& place, const Rect& local) {
+  return Shrunk({place.ToScreen(local.min), place.ToScreen(local.max)});
+}
+
+// The room that its lines take up.
+Rect InkOf(Text& text) {
+  const WidgetPlace place = PlacementOf(text.Owner());
+  const Vec2 alignment = Vec2(text.align, text.verticalAlign) / 2.0f;
+  const Vec2 corner = place.rect.min + (place.rect.Size() - text.Extent()) * alignment;
+  return OnScreen(place, {corner, corner + text.Extent()});
+}
+
+class ScreenLayoutTest : public GameTest {
+ protected:
+  static Object& Screen(std::string_view path) { return *Ref(GameUi().Owner().FindChild(path)); }
+
+  // In every language, on every display.
+  void Inspect(Object& screen) {
+    StepFor(1.6f);
+    ASSERT_TRUE(screen.IsActiveInScene()) << screen.Path();
+    std::set<std::string> seen;
+    for (const auto& info : FontManagerSettings::Instance()->SupportedLanguageInfos) {
+      FontManager::Instance().ChangeLanguage(info.Language);
+      for (const Display& display : kDisplays) {
+        Device::Get().screenSize = display.size;
+        Device::Get().insets = display.insets;
+        Step(2);
+        for (const std::string& fault : FaultsOf(screen)) {
+          if (seen.insert(fault).second)
+            ADD_FAILURE() << fault << " (" << info.Code << ", " << display.size.x << " wide)";
+        }
+      }
+    }
+  }
+
+ private:
+  using Placed = std::vector<std::pair<const Object*, Rect>>;
+
+  std::vector<std::string> FaultsOf(Object& screen) {
+    Placed texts, buttons;
+    screen.Walk([&](Object& object) {
+      if (!object.IsActiveInScene()) return;
+      if (Text* text = object.Find<Text>(); text && !text->GetText().empty()) {
+        CheckText(*text);
+        texts.emplace_back(&object, InkOf(*text));
+      }
+      const Pressable* button = object.Find<Pressable>();
+      // A backdrop does not dip, and lies behind everything.
+      if (!button || button->dip == 1) return;
+      const WidgetPlace place = PlacementOf(object);
+      const Vec2 size =
+          buttons.emplace_back(&object, OnScreen(place, place.rect)).second.Size() / Canvas::ScaleFactor();
+      Expect(glm::min(size.x, size.y) >= kSmallestButton - 3 * kSlack, object, "is too small to press");
+    });
+    Expect(!texts.empty(), screen, "shows nothing");
+    CheckPlaces(texts);
+    CheckPlaces(buttons);
+    return std::exchange(_faults, {});
+  }
+
+  void CheckText(Text& text) {
+    const std::string& words = text.GetText();
+    Expect(!text.Overflows(), text.Owner(), "has no room for " + words);
+    Expect(!text.HasMissingGlyph(), text.Owner(), "lacks a glyph of " + words);
+    Expect(words.find_first_of("_{") == std::string::npos, text.Owner(), "shows the raw " + words);
+    const bool isChinese = FontManager::Instance().CurrentLanguage() == Language::ChineseTraditional &&
+                           std::ranges::any_of(words, [](char byte) { return byte & 0x80; });
+    Expect(!isChinese || text.font == Assets::Get().Load<Font>("fonts/chinese"), text.Owner(),
+           "has Japanese forms");
+  }
+
+  void CheckPlaces(const Placed& placed) {
+    for (auto one = placed.begin(); one != placed.end(); ++one) {
+      const auto& [object, rect] = *one;
+      if (object->FindAbove<ScrollView>()) continue;
+      Expect(IsWithin(rect, Device::Get().SafeArea()), *object, "leaves the safe area");
+      for (auto other = one + 1; other != placed.end(); ++other) {
+        Expect(!Overlap(rect, other->second) || other->first->FindAbove<ScrollView>(), *object,
+               "overlaps " + other->first->Path());
+      }
+    }
+  }
+
+  void Expect(bool holds, const Object& object, const std::string& fault) {
+    if (!holds) _faults.push_back(object.Path() + " " + fault);
+  }
+
+  std::vector<std::string> _faults;
+};
+
+TEST_F(ScreenLayoutTest, TheHudWithEveryTimerAndEachOffer) {
+  Game().AddMoney(999'999);
+  for (BoostTimer* timer : Scene::Get().FindAll<BoostTimer>()) timer->Start(600);
+  GameUi().SetWorldMapButtonShown(true);
+  const std::pair<BoostKind, const char*> cases[] = {{BoostKind::PlayerPriceUp, "Put_It_PackageTable"},
+                                                     {BoostKind::FoodEatSpeed, "Create_DriveThru"},
+                                                     {BoostKind::WorkerMoveSpeed, "Create_Coffee_Machine"},
+                                                     {BoostKind::WorkerCapacity, "Create_PackageTable"}};
+  for (const auto& [offer, guide] : cases) {
+    GameUi().BoostADButton(offer).SetActive(true);
+    GameUi().ActiveGuide(guide);
+    Inspect(GameUi().Owner());
+    GameUi().BoostADButton(offer).SetActive(false);
+  }
+}
+
+TEST_F(ScreenLayoutTest, TheFloorOffers) {
+  for (BoostTimer* timer : Scene::Get().FindAll<BoostTimer>()) timer->Start(600);
+  const std::pair<const char*, void (UIManager::*)()> cases[] = {
+      {"MoneyBoost/Pad", &UIManager::MoneyBoostUIOpen},
+      {"SpeedBoost", &UIManager::PlayerMoveSpeedBoostUIOpen},
+      {"CapacityBoost", &UIManager::PlayerCapacityBoostUIOpen}};
+  for (const auto& [pad, open] : cases) {
+    GameUi().selectedBoostArea = &Find<BoostArea>(pad);
+    std::invoke(open, GameUi());
+    Inspect(Screen("Hud"));
+    GameUi().CloseFloorOffers();
+  }
+}
+
+TEST_F(ScreenLayoutTest, TheUpgradePanels) {
+  Game().SetPlayerMaxCountLevel(2);
+  GameUi().PlayerUpgradeUIOpen();
+  Inspect(Screen("PlayerPanel"));
+  GameUi().PlayerUpgradeUIClose();
+  GameUi().HRUpgradeUIOpen();
+  Inspect(Screen("StaffPanel"));
+}
+
+TEST_F(ScreenLayoutTest, TheMapAndItsPopups) {
+  Scene::Get().Find<WorldMap>()->WorldMapOpen();
+  Inspect(Screen("WorldMap/Map"));
+  const std::tuple<int, float, const char*> cases[] = {
+      {0, 0, "Opened"}, {1, 0, "Locked"}, {1, 0.9f, "Announced"}, {1, 1, "Opened"}};
+  for (const auto& [stage, firstCafesProgress, popup] : cases) {
+    Game().InstanceData()[0].stageProgress = firstCafesProgress;
+    Scene::Get().Find<StagePopup>()->StagePopupOpen(stage);
+    Inspect(*Ref(Screen("WorldMap").FindChild(popup)));
+  }
+}
+
+TEST_F(ScreenLayoutTest, TheOfflineRewardAndTheWinterOffer) {
+  GameUi().OfflineRewardUIOpen(999'999);
+  Inspect(Screen("Offline"));
+  GameUi().OfflineRewardUIClose();
+  WallClock::Set(DateTime::From(2023, 1, 1, 1));
+  Scene::Get().Find<SeasonalOffer>()->ChristmasDecorationUIOpen();
+  Inspect(Screen("SeasonalOffer/Popup"));
+}
+
+TEST_F(ScreenLayoutTest, TheSettingsAndTheirLanguages) {
+  GameUi().OnClickSettingButton();
+  Inspect(Screen("Settings"));
+  Screen("Settings/Contents/Languages").SetActive(true);
+  Inspect(Screen("Settings/Contents/Languages"));
+}
+
+}  // namespace
