@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kMaxTiles = 512;
-constexpr int kMaxPolygonsInTile = 1024;
+constexpr int kMaxTiles = 1024;
+constexpr int kMaxPolygonsInTile = 256;
 constexpr int kMaxSearchNodes = 2048;
 constexpr int kMaxPathPolygons = 256;
 constexpr int kMaxCorners = 64;

@@ -5,7 +5,8 @@
 #include "engine/navigation/floor_plan.h"
 
 inline constexpr float kNavCell = 0.125f;
-inline constexpr int kNavTileCells = 64;
+// Detour links an edge to at most four polygons of the next tile, so edges have to stay short.
+inline constexpr int kNavTileCells = 32;
 inline constexpr float kNavTileSize = kNavCell * kNavTileCells;
 
 // The part of the plan that bears on a tile: the tile and a border around it.

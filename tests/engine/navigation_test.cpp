@@ -81,6 +81,32 @@ TEST_F(NavigationTest, SlidesAlongWallsAndFindsTheEdgeFromOutside) {
   EXPECT_TRUE(IsNear(*Navigation::Get().NearestEdge({40, 0, 2}), {14.6f, 0, 2}, 0.15f));
 }
 
+TEST_F(NavigationTest, FreeFloorIsNeverCutAtATilesBorder) {
+  for (int layout = 0; layout < 30; ++layout) {
+    Object& furniture = Scene::Get().Create("Furniture");
+    for (int i = 0; i < 25; ++i) {
+      const Vec2 at{Random::Range(-12.0f, 12.0f), Random::Range(-12.0f, 12.0f)};
+      Object& block = Block(at.x, at.y, Random::Range(0.3f, 3.0f), 1);
+      block.SetRotation(Euler(0, i % 2 * 13 * i, 0));
+      block.SetParent(&furniture);
+    }
+    const NavMesh& mesh = Navigation::Get().Mesh();
+    const auto isOpen = [&mesh](Vec2 around) {
+      for (int i = 0; i < 25; ++i) {
+        if (!mesh.Nearest(around + Vec2(i % 5 - 2, i / 5 - 2) * 0.2f, 0.01f)) return false;
+      }
+      return true;
+    };
+    for (float along = -13.9f; along < 14; along += 0.5f) {
+      const Vec2 across(0.4f, 0), point(layout % 3 * 8 - 8, along);
+      if (!isOpen(point)) continue;
+      const NavSpot end = mesh.Slide(*mesh.Nearest(point - across, 0.1f), point + across);
+      ASSERT_TRUE(IsNear(InWorld(end.point), InWorld(point + across))) << layout;
+    }
+    furniture.SetActive(false);
+  }
+}
+
 TEST_F(NavigationTest, TwoWhoMeetHeadOnPassEachOther) {
   NavAgent& east = AgentAt(-5, 1);
   NavAgent& west = AgentAt(5, 1);
