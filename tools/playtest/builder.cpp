@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/triggers/triggers.h"
 #include "game/characters/player.h"
@@ -15,6 +17,8 @@ namespace {
 // Seconds.
 constexpr float kReactionTime = 0.3f;
 constexpr float kLongestRide = 20;
+
+constexpr std::string_view kPanelVideos[] = {"VideoPlayer", "VideoWorker", "VideoHire"};
 
 // Follows the guide, then earns, builds, upgrades and hires, and moves on when the cafe is complete.
 class Builder : public PlaytestPlayer {
@@ -52,7 +56,8 @@ class Builder : public PlaytestPlayer {
     const bool isShopping = _errand && !_errand->button.empty();
     if (isShopping && _finger.TapButton(_errand->button)) return true;
     // The panels give level after level for videos; a player would tire of that, so it takes only offers.
-    if (_takesVideos && !Finger::FindButton("Buy") && _finger.TapButton("Video")) return true;
+    const bool seesPanel = std::ranges::any_of(kPanelVideos, Finger::FindButton);
+    if (_takesVideos && !seesPanel && _finger.TapButton("Video")) return true;
     return !(isShopping && _arrivedAt) && _finger.TapButton("Close");
   }
 
