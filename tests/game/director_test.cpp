@@ -1,19 +1,23 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/load_error.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/storage/preferences.h"
-#include "game/build/pay_zone.h"
+#include "game/build/door_create_area.h"
 #include "game/characters/player.h"
 #include "game/characters/worker.h"
 #include "game/director/follow_camera.h"
 #include "game/director/guide_manager.h"
+#include "game/director/sound_manager.h"
+#include "game/director/user_options.h"
 #include "game/pads/money_area.h"
 #include "game/pads/upgrade_area.h"
 #include "game/stations/cafe.h"
 #include "game/stations/counter.h"
 #include "game/stations/node.h"
+#include "game/stations/object_pool_manager.h"
 #include "game/stations/table.h"
 #include "game/ui/ui_manager.h"
 #include "tests/game/game_test.h"
@@ -156,6 +160,30 @@ TEST_F(DirectorTest, TravellingAtAnyMomentOfAPurchaseLosesNothingAndLeavesTheOth
   EXPECT_EQ(Game().PlayerPriceUpBoost(), 1.5f);
 }
 
+TEST_F(DirectorTest, TravellingInTheMiddleOfAMealAndAPanLeavesACafeThatGoesOnSelling) {
+  OpenTheAnnex();
+  Counter& counter = Find<Counter>("Counter/Station");
+  Table& table = Find<Table>("Table1/Table");
+  const auto isEating = [&table] { return table.IsFull() && !table.GetItems().IsEmpty(); };
+  counter.SetItemCount(40);
+  ASSERT_TRUE(StepUntil(isEating, 120));
+  Singletons::followCamera->Pan({20, 0, 20});
+  TravelTo(1);
+  EXPECT_TRUE(
+      IsNear(Singletons::followCamera->Owner().Position(), Singletons::followCamera->GetFollowPosition()));
+  EXPECT_TRUE(Pools().ItemObjectPool()[static_cast<int>(ItemType::Coffee)].UsedList().empty());
+  const int stock = Game().InstanceData()[0].counterItemCount.at(0);
+  const int takings = counter.moneyArea->UncollectedCount();
+  ASSERT_GT(stock, 0);
+  EXPECT_EQ(takings, 0) << "they are in the record now";
+
+  TravelTo(0);
+  EXPECT_EQ(counter.GetCoffeeList().Count(), stock);
+  EXPECT_GT(counter.moneyArea->StackCount(), 0);
+  EXPECT_TRUE(table.customerList.empty());
+  EXPECT_TRUE(StepUntil(isEating, 120));
+}
+
 TEST_F(DirectorTest, APanThatIsOvertakenStillArrivesAndTheCameraComesBack) {
   FollowCamera& camera = *Singletons::followCamera;
   int arrivals = 0;
@@ -258,7 +286,43 @@ TEST_F(DirectorTest, OffersBeginAfterFourStepsEachOnItsOwnTimer) {
   EXPECT_FALSE(Find<UpgradeArea>("Machine/Upgrade").IsADArea());
 }
 
+// Sound
+
+TEST_F(DirectorTest, MusicWaitsForACounterAndTheSwitchSilencesEverything) {
+  const Object& sound = Singletons::soundManager->Owner();
+  const AudioSource& music = *sound.FindChild("Music")->Find<AudioSource>();
+  const AudioSource& effects = *sound.FindChild("Effects")->Find<AudioSource>();
+  UserOptions::SetEnableSound(true);
+  EXPECT_FALSE(music.IsPlaying());
+  OpenForBusiness();
+  EXPECT_TRUE(music.IsPlaying());
+
+  Singletons::soundManager->PlayFX(SoundId::GaugeFill, 1.25f);
+  Singletons::soundManager->PlayFX(SoundId::GaugeFill, 1.5f);
+  EXPECT_EQ(effects.pitch, 1.25f) << "the second came too soon";
+
+  UserOptions::SetEnableSound(false);
+  StepFor(5);
+  Singletons::soundManager->PlayFX(SoundId::Trash);
+  EXPECT_FALSE(music.IsPlaying() || effects.IsPlaying());
+}
+
 // Content
+
+class RealCafesTest : public GameTest {
+ protected:
+  RealCafesTest() : GameTest(Cafes::Real) {}
+};
+
+TEST_F(RealCafesTest, EachStartsUnbuiltWithTheBaristaOnItsFloorAndItsDoorForSale) {
+  for (int stage = Game().StageCount() - 1; stage >= 0; --stage) {
+    TravelTo(stage);
+    EXPECT_EQ(Game().StageIndex(), stage);
+    EXPECT_EQ(Game().ProgressIndex(), 0) << stage;
+    EXPECT_TRUE(Barista().ThisAgent().IsOnMesh()) << stage;
+    EXPECT_TRUE(Game().DoorCreateAreas().at(0)->IsLive()) << stage;
+  }
+}
 
 TEST_F(DirectorTest, AMistakeInACafeStopsItsLoadAndIsNamed) {
   const struct {
