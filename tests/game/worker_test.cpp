@@ -89,6 +89,16 @@ TEST_F(WorkerTest, GivesWayToTheBaristaOnArrivalAndLeavesAClaimedMachineToItsCol
   EXPECT_EQ(worker.GetItems().Count() + colleague.GetItems().Count(), 0);
 }
 
+TEST_F(WorkerTest, PassesANearerMachineWhoseKindHasNowhereToGo) {
+  CurStage().customerFoodOrder = {Doughnut, 4, 1, 1};
+  for (const char* slot : {"Machine", "Oven", "Counter"}) Build(slot);
+  OpenTable("A");
+  Till().SetItemCount(50);
+  Hire();
+  StepFor(30);
+  EXPECT_GT(Till().GetFoodList().Count(), 0);
+}
+
 TEST_F(WorkerTest, ClearsEveryCupWhateverItsCapacityAndThrowsThemAway) {
   Table& table = OpenTable("A");
   table.SetCupCount(8);

@@ -7,6 +7,7 @@
 #include "game/characters/worker_states/states.h"
 #include "game/stations/cafe.h"
 #include "game/stations/coffee_machine.h"
+#include "game/stations/counter.h"
 #include "game/stations/package_table.h"
 #include "game/stations/table.h"
 
@@ -31,6 +32,24 @@ Chore DrawChore() {
   return static_cast<Chore>(Random::Range(0, sellsPackages ? 3 : 2));
 }
 
+// Whether the stacks for that kind will be full once the workers have delivered what they carry. Whoever
+// fetched more would stand waiting with it, and the cafe would stop for good if all of them did.
+bool IsOversupplied(ItemType kind) {
+  int capacity = 0;
+  int supply = 0;
+  const auto count = [&](const std::optional<Bay>& bay) {
+    if (!bay || bay->kind != kind || !bay->station->IsLive()) return;
+    capacity += bay->cap;
+    supply += bay->stock->CountWithInbound();
+  };
+  for (Counter* counter : Game().Counters()) count(counter->BayFor(kind));
+  for (PackageTable* table : Game().PackageTables()) count(table->IngredientBay());
+  for (const Worker* worker : CurStage().Workers()) {
+    if (worker->GetItems().BottomType() == kind) supply += worker->GetItems().Count();
+  }
+  return capacity > 0 && supply >= capacity;
+}
+
 // Claims the nearest free bay among the stations that have work, and sets out for it.
 template <class Station>
 bool Take(Worker& worker, const auto& stations, Bay (Station::*bayOf)(), auto hasWork, const Travel& travel) {
@@ -48,7 +67,9 @@ bool Take(Worker& worker, const auto& stations, Bay (Station::*bayOf)(), auto ha
 
 bool TakeChore(Worker& worker) {
   const auto isDirty = [](const Table& table) { return table.IsDirty(); };
-  const auto hasCoffee = [](const CoffeeMachine& machine) { return !machine.Ingredients().IsEmpty(); };
+  const auto hasCoffee = [](const CoffeeMachine& machine) {
+    return !machine.Ingredients().IsEmpty() && !IsOversupplied(machine.IngredientType());
+  };
   const auto hasPackages = [](const PackageTable& table) { return !table.StorageItems().IsEmpty(); };
   switch (DrawChore()) {
     case Chore::Table:
