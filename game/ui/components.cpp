@@ -20,5 +20,5 @@ void RegisterGameUiComponents(Scene& scene) {
                  OfflinePopup>();
   scene.Register<FloorOffer, HudOffer, BoostTimer, BoostPicture, SeasonalOffer>();
   scene.Register<UpgradeRow, UpgradePanel, MapStage, WorldMap, StagePopup, Moccaro::Game::UI::SettingView>();
-  scene.Register<UIRotation, UIScale, UIScaleGroup, DragImage>();
+  scene.Register<UIRotation, UIScale, UIScaleGroup, PopIn, DragImage>();
 }

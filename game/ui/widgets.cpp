@@ -47,6 +47,14 @@ void UIScaleGroup::OnCreate() {
   }
 }
 
+void PopIn::OnEnable() {
+  constexpr float kFirstShare = 0.8f;
+  constexpr float kSeconds = 0.22f;
+  _tween.Kill();
+  Owner().SetLocalScale(_restingScale * kFirstShare);
+  _tween = Tween::Scale(Owner(), _restingScale, kSeconds).Eased(Ease::BackOut).Unscaled();
+}
+
 void DragImage::Declare(Fields& f) {
   f("imageTransform", imageTransform);
   f("canvasTransform", canvasTransform);

@@ -57,6 +57,17 @@ class UIScaleGroup : public LoopingMotion {
   float _scaleDuration = 0.5f;
 };
 
+// Its object springs up to size whenever it is shown.
+class PopIn : public Component {
+ public:
+  void OnCreate() override { _restingScale = Owner().LocalScale(); }
+  void OnEnable() override;
+
+ private:
+  Vec3 _restingScale{1};
+  Tween _tween;
+};
+
 // Lets a finger drag a widget between limits.
 class DragImage : public Component, public PointerHandler {
  public:
