@@ -13,7 +13,7 @@ GameTest::GameTest(Cafes cafes, std::string_view testCafe) {
     resources.Write("cafes/test/cafe.json", testCafe.empty() ? kTestCafe : testCafe);
     resources.Write("scenes/game.json", kTestScene);
   }
-  Launch({});
+  Launch();
 }
 
 void GameTest::Launch(const Action& tamper) {

@@ -14,6 +14,8 @@ class GameTest : public SteppedTest {
   // Launches it. `testCafe` takes the place of the usual one.
   explicit GameTest(Cafes cafes = Cafes::Test, std::string_view testCafe = {});
 
+  // At the time in `options`, in place of any that is running.
+  void Launch(const Action& tamper = {});
   // Without warning, as when it is killed: only what has been stored is left. `minutesLater` pass meanwhile,
   // and `tamper` may change the preferences before the game scene reads them. It returns once play has begun.
   void Relaunch(int minutesLater = 0, const Action& tamper = {});
@@ -41,7 +43,4 @@ class GameTest : public SteppedTest {
 
   ProgramOptions options;
   std::optional<Program> program;
-
- private:
-  void Launch(const Action& tamper);
 };

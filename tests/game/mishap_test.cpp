@@ -1,0 +1,223 @@
+// What can happen to a player's save, folder, clock and process, with the whole game running.
+
+#include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <locale>
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/window/window.h"
+#include "game/characters/player.h"
+#include "game/stations/cafe.h"
+#include "game/stations/node.h"
+#include "tests/game/game_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPurse = 1234;
+
+class MishapTest : public GameTest {
+ protected:
+  // A cafe that is open for business, and saved.
+  MishapTest() {
+    frameTime = 1.0f / 15;
+    OpenForBusiness();
+    Barista().CreateItem(ItemType::Coffee);
+    StepFor(15);
+    Game().SetMoney(kPurse);
+    QuitAndRelaunch();
+  }
+
+  bool MachineStands() const { return Find<Node>("Machine").grade != Node::kNotBuilt; }
+};
+
+void Store(const std::string& key, const PreferenceValue& value) {
+  if (const auto* number = std::get_if<int>(&value)) Preferences::SetInt(key, *number);
+  if (const auto* number = std::get_if<float>(&value)) Preferences::SetFloat(key, *number);
+  if (const auto* flag = std::get_if<bool>(&value)) Preferences::SetBool(key, *flag);
+  if (const auto* text = std::get_if<std::string>(&value)) Preferences::SetText(key, *text);
+}
+
+// Of the same type and form, with `number` wherever it had one.
+PreferenceValue WithNumbers(const PreferenceValue& value, int number) {
+  if (std::holds_alternative<float>(value)) return static_cast<float>(number) * 1e29f;
+  const auto* text = std::get_if<std::string>(&value);
+  if (!text) return number;
+  std::string changed;
+  for (size_t i = 0; i < text->size(); ++i) {
+    const bool continuesNumber = i > 0 && std::isdigit((*text)[i - 1]);
+    if (!std::isdigit((*text)[i]))
+      changed += (*text)[i];
+    else if (!continuesNumber)
+      changed += std::to_string(number);
+  }
+  return changed;
+}
+
+struct Damage {
+  const char* name;
+  PreferenceValue (*spoil)(const PreferenceValue&);
+};
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+const Damage kDamages[] = {
+    {"Empty", [](const PreferenceValue&) -> PreferenceValue { return ""; }},
+    {"Negative", [](const PreferenceValue& value) { return WithNumbers(value, INT32_MIN); }},
+    {"Huge", [](const PreferenceValue& value) { return WithNumbers(value, INT32_MAX); }},
+    {"WrongType",
+     [](const PreferenceValue& value) {
+       return std::holds_alternative<int>(value) ? PreferenceValue(2.5f) : PreferenceValue(7);
+     }},
+    {"Garbage",
+     [](const PreferenceValue& value) -> PreferenceValue {
+       if (std::holds_alternative<float>(value)) return std::numeric_limits<float>::infinity();
+       return "(nan, \xff\xfe{}, inf);;_,Money_;_9,%s%n";
+     }},
+};
+
+class DamagedKeyTest : public MishapTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedKeyTest, CostsNoMoreThanThatKeyHeld) {
+  const PreferenceMap save = Preferences::All();
+  ASSERT_GT(save.size(), 30);
+  for (const auto& entry : save) {
+    const std::string& key = entry.first;
+    SCOPED_TRACE(key);
+    Relaunch(0, [&] {
+      Preferences::DeleteAll();
+      for (const auto& [other, value] : save) Store(other, other == key ? GetParam().spoil(value) : value);
+    });
+    StepFor(1);
+    Game().SaveInstanceData();
+
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_TRUE(Barista().ThisAgent().IsOnMesh());
+    EXPECT_TRUE(key == "Money" ? Game().Money() >= 0 : Game().Money() == kPurse);
+    EXPECT_TRUE(key == "Stage_0_nodeGrade" || key == "StageIndex" || MachineStands());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedKeyTest, testing::ValuesIn(kDamages),
+                         testing::PrintToStringParamName());
+
+TEST_F(MishapTest, NoOneFileCutShortOrScrambledLosesTheCafe) {
+  program->GetEngine().Quit();
+  program.reset();
+  std::map<std::string, std::string> files;
+  for (const auto& file : fs::recursive_directory_iterator(data.Path())) {
+    if (const auto bytes = ReadFile(file.path())) files[file.path()] = *bytes;
+  }
+  ASSERT_GE(files.size(), 3);
+
+  for (const auto& [path, whole] : files) {
+    std::string scrambled = whole;
+    for (size_t i = 5; i < scrambled.size(); i += 37) scrambled[i] ^= 0x5a;
+    for (const std::string& damaged : {std::string(), whole.substr(0, whole.size() / 2), scrambled}) {
+      SCOPED_TRACE(fmt::format("{} bytes of {}", damaged.size(), path));
+      program.reset();
+      for (const auto& [other, bytes] : files)
+        ASSERT_TRUE(ReplaceFile(other, other == path ? damaged : bytes));
+      Launch();
+      TakeErrors();
+      EXPECT_EQ(Game().Money(), kPurse);
+      EXPECT_TRUE(MachineStands());
+    }
+  }
+}
+
+// Permissions do not bind the superuser, who therefore gives up the right to override them meanwhile.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
+    Permit(fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(syscall(SYS_capget, &_header, _rights.data()), 0);
+    Rights fewer = _rights;
+    fewer[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    if (fewer[0].effective != _rights[0].effective) syscall(SYS_capset, &_header, fewer.data());
+  }
+  ~ReadOnlyFolder() {
+    syscall(SYS_capset, &_header, _rights.data());
+    Permit(fs::perms::owner_all);
+  }
+
+ private:
+  using Rights = std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3>;
+
+  void Permit(fs::perms permissions) const {
+    fs::permissions(_folder, permissions);
+    for (const auto& file : fs::recursive_directory_iterator(_folder)) fs::permissions(file, permissions);
+  }
+
+  fs::path _folder;
+  __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3};
+  Rights _rights{};
+};
+
+TEST_F(MishapTest, InAReadOnlyFolderItLoadsPlaysOnAndSavesOnceItCan) {
+  Game().SetMoney(500);
+  Game().SaveInstanceData();
+  Step();
+  program.reset();
+  {
+    const ReadOnlyFolder locked(data.Path());
+    Launch();
+    EXPECT_EQ(Game().Money(), 500);
+    Game().SetMoney(77);
+    Game().SaveInstanceData();
+    StepFor(5);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Cannot save")));
+  }
+  StepFor(3);
+  Relaunch();
+  EXPECT_EQ(Game().Money(), 77);
+  EXPECT_TRUE(MachineStands());
+}
+
+TEST_F(MishapTest, BeingToldToEndSavesFirst) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  {
+    Window window("Test");
+    Game().SetMoney(77);
+    std::raise(SIGTERM);
+    window.Run(program->GetEngine());
+  }
+  Relaunch();
+  EXPECT_EQ(Game().Money(), 77);
+}
+
+TEST_F(MishapTest, AClockSetFarBackOrForwardDoesNoHarm) {
+  constexpr int kYear = 365 * 24 * 60;
+  for (const int minutes : {-90, -50 * kYear, 3000 * kYear, -2950 * kYear}) {
+    QuitAndRelaunch(minutes);
+    StepFor(2);
+    EXPECT_EQ(Game().Money(), kPurse) << minutes;
+    EXPECT_TRUE(MachineStands()) << minutes;
+  }
+}
+
+TEST_F(MishapTest, ADecimalCommaChangesNeitherTheSaveNorHowItIsRead) {
+  struct DecimalComma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+  };
+  const std::locale before = std::locale::global({std::locale::classic(), new DecimalComma});
+  Barista().Owner().SetPosition({1.5f, 0, -10.5f});
+  QuitAndRelaunch();
+  std::locale::global(before);
+
+  EXPECT_EQ(Preferences::GetText("Stage_0_playerLastPosition"), "(1.5, 0.0, -10.5)");
+  EXPECT_TRUE(IsNear(Barista().Owner().Position(), {1.5f, 0, -10.5f}, 0.1f));
+  EXPECT_EQ(Game().Money(), kPurse);
+}
+
+}  // namespace
