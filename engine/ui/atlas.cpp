@@ -10,17 +10,23 @@ constexpr int kPageSize = 2048;
 constexpr int kLargestShared = 400;
 constexpr int kShelfStep = 16;
 
-// The premultiplied average of a square of pixels.
-Pixel Average(const Bitmap& bitmap, glm::ivec2 corner, int side) {
-  glm::ivec4 sum{};
-  for (int i = 0; i < side * side; ++i) {
-    const glm::ivec2 at = glm::min(corner + glm::ivec2(i % side, i / side), bitmap.Size() - 1);
-    const Pixel p = bitmap.At(at.x, at.y);
-    sum += glm::ivec4(p.r, p.g, p.b, UINT8_MAX) * int{p.a};
+// The premultiplied average of the square of pixels that so many halvings make one.
+Pixel Average(const Bitmap& bitmap, glm::ivec2 corner, int halvings) {
+  const glm::ivec2 last = bitmap.Size() - 1, end = corner + (1 << halvings);
+  unsigned r = 0, g = 0, b = 0, a = 0;
+  for (int y = corner.y; y < end.y; ++y) {
+    for (int x = corner.x; x < end.x; ++x) {
+      const Pixel p = bitmap.At(std::min(x, last.x), std::min(y, last.y));
+      r += p.r * p.a;
+      g += p.g * p.a;
+      b += p.b * p.a;
+      a += UINT8_MAX * p.a;
+    }
   }
-  const int whole = side * side * UINT8_MAX;
-  const glm::vec<4, uint8_t> mean((sum + whole / 2) / whole);
-  return {mean.x, mean.y, mean.z, mean.w};
+  const auto mean = [halvings](unsigned sum) -> uint8_t {
+    return ((sum >> 2 * halvings) + UINT8_MAX / 2) / UINT8_MAX;
+  };
+  return {mean(r), mean(g), mean(b), mean(a)};
 }
 
 // Shrunk, premultiplied, and with its rim repeated once so that filtering never reaches a neighbour.
@@ -30,7 +36,7 @@ Bitmap Prepared(const Bitmap& bitmap, int halvings) {
   Bitmap framed(size + 2);
   for (int y = 0; y < framed.Size().y; ++y) {
     for (int x = 0; x < framed.Size().x; ++x) {
-      framed.At(x, y) = Average(bitmap, glm::clamp(glm::ivec2(x, y) - 1, {}, size - 1) * side, side);
+      framed.At(x, y) = Average(bitmap, glm::clamp(glm::ivec2(x, y) - 1, {}, size - 1) * side, halvings);
     }
   }
   return framed;
