@@ -39,6 +39,7 @@ Model::Model(const AssetFile& file) : Model(ReadGltf(file)) { Settle(); }
 
 std::vector<JointPose> Model::RestPose() const {
   std::vector<JointPose> rest;
+  rest.reserve(joints.size());
   for (const Joint& joint : joints) rest.push_back(joint.rest);
   return rest;
 }

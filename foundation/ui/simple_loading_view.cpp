@@ -45,7 +45,7 @@ void SimpleLoadingView::Validate() const {
 
 void SimpleLoadingView::Init(const SimpleLoadingSettings& settings) {
   _settings = settings;
-  if (!_settings.FullOfScreenInfo) _settings.FullOfScreenInfo.emplace();
+  if (!_settings.FullOfScreenInfo) _settings.FullOfScreenInfo = SimpleLoadingSettings::FullOfScreen{};
   const SimpleLoadingSettings::FullOfScreen& full = *_settings.FullOfScreenInfo;
   _fullOfScreen.group->alpha = 0;
   _fullOfScreen.dimd->color = full.DimdColor;
