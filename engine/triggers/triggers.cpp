@@ -49,8 +49,16 @@ void Triggers::Step() {
 
 void Triggers::FindChanges(TriggerVolume& volume) {
   std::erase_if(volume._contacts, [](const auto& contact) { return !contact.IsCurrent(); });
+  // Nearly every collider is far from nearly every volume, which a circle around the volume shows cheaply.
+  const Vec3 center = volume.WorldCenter();
+  const Vec3 scale = glm::abs(volume.Owner().WorldScale());
+  const float extent = glm::length(volume.size * Vec2(scale.x, scale.z)) * 0.5f + volume.radius * scale.x;
   _colliders.ForEach([&](Collider& collider) {
-    const bool touches = volume.Touches(collider.Owner().Position(), collider.radius);
+    const Vec3 position = collider.Owner().Position();
+    const Vec3 offset = Flat(position - center);
+    const float reach = extent + collider.radius;
+    const bool touches =
+        glm::dot(offset, offset) <= reach * reach && volume.Touches(position, collider.radius);
     const bool touched =
         std::ranges::any_of(volume._contacts, [&](const auto& c) { return c.collider == &collider; });
     if (touches != touched)

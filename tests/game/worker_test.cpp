@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/characters/spawners.h"
 #include "game/characters/worker_states/states.h"
@@ -97,6 +98,25 @@ TEST_F(WorkerTest, PassesANearerMachineWhoseKindHasNowhereToGo) {
   Hire();
   StepFor(30);
   EXPECT_GT(Till().GetFoodList().Count(), 0);
+}
+
+TEST_F(WorkerTest, OpensADoorAsACustomerDoesButStartsNoZone) {
+  Object& entrance =
+      Spawn(R"({ "prefab": "prefabs/zones/door", "position": [0, 0, 6], "with": { "cost": 1 } })");
+  entrance.FindChild("Boards")->SetActive(false);
+  entrance.FindChild("Door")->SetActive(true);
+  const Animator& leaves = *entrance.FindChild("Door/Leaves")->Find<Animator>();
+  Build("Counter");
+  Singletons::customerSpawner->SpawnCustomer(CustomerType::Customer01);
+  EXPECT_TRUE(StepUntil([&leaves] { return leaves.GetBool("OutOpen"); }));
+  EXPECT_TRUE(StepUntil([&leaves] { return !leaves.GetBool("OutOpen"); }));
+
+  Give(Coffee, 2);
+  Hire(0).Owner().SetPosition({0, 0, 5});
+  Hire(1).Owner().SetPosition(At("Counter/Station/Deposit").Position());
+  StepFor(1);
+  EXPECT_TRUE(leaves.GetBool("Open"));
+  EXPECT_EQ(Carried(), 2);
 }
 
 TEST_F(WorkerTest, ClearsEveryCupWhateverItsCapacityAndThrowsThemAway) {
