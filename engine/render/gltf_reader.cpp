@@ -51,6 +51,19 @@ JointPose PoseOf(const tinygltf::Node& node) {
   return {position * kMirror, glm::normalize(Quat(turn.w, turn.x, turn.y, turn.z)), scale};
 }
 
+// Each vertex's is the mean of its triangles', the larger counting for more.
+std::vector<Vec4> FaceNormals(const std::vector<Vec4>& positions, const std::vector<uint32_t>& indices) {
+  std::vector<Vec3> sums(positions.size(), Vec3(0));
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const auto corner = [&](size_t k) { return Vec3(positions[indices[i + k]]); };
+    const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+    for (size_t k = 0; k < 3; ++k) sums[indices[i + k]] += normal;
+  }
+  std::vector<Vec4> normals;
+  for (const Vec3 sum : sums) normals.emplace_back(sum == Vec3(0) ? kUp : sum / glm::length(sum), 0);
+  return normals;
+}
+
 class GltfReader {
  public:
   explicit GltfReader(const AssetFile& file) : _file(file) {}
@@ -62,6 +75,8 @@ class GltfReader {
       AddNode(node, kNoJoint, 0);
     for (const tinygltf::Animation& animation : _gltf.animations) AddClip(animation);
     Check(!_model.triangles.empty(), "it has no triangles");
+    _model.vertices.shrink_to_fit();
+    _model.triangles.shrink_to_fit();
     return std::move(_model);
   }
 
@@ -151,7 +166,8 @@ class GltfReader {
     const std::vector<Vec4> positions = ReadAttribute(primitive, "POSITION");
     std::vector<Vec4> normals = ReadAttribute(primitive, "NORMAL");
     std::vector<Vec4> colors = ReadAttribute(primitive, "COLOR_0");
-    const bool hasNormals = !normals.empty();
+    const std::vector<uint32_t> indices = ReadIndices(primitive, positions.size());
+    if (normals.empty()) normals = FaceNormals(positions, indices);
     normals.resize(positions.size(), Vec4(0));
     colors.resize(positions.size(), Vec4(1));
     const Vec4 baseColor = BaseColor(primitive);
@@ -161,10 +177,8 @@ class GltfReader {
       _model.vertices.push_back(
           {Vec3(positions[i]) * kMirror, Vec3(normals[i]) * kMirror, colors[i] * baseColor});
     }
-    const std::vector<uint32_t> indices = ReadIndices(primitive, positions.size());
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
       _model.triangles.push_back(glm::uvec3(indices[i], indices[i + 2], indices[i + 1]) + first);
-      if (!hasNormals) AddFaceNormal(_model.triangles.back());
     }
   }
 
@@ -186,13 +200,6 @@ class GltfReader {
       indices.push_back(static_cast<uint32_t>(index.x));
     }
     return indices;
-  }
-
-  void AddFaceNormal(glm::uvec3 triangle) {
-    const auto corner = [&](int k) -> MeshVertex& { return _model.vertices[triangle[k]]; };
-    const Vec3 normal =
-        glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
-    for (int k = 0; k < 3; ++k) corner(k).normal += normal;
   }
 
   void AddClip(const tinygltf::Animation& animation) {

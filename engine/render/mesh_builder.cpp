@@ -58,8 +58,8 @@ uint32_t MeshBuilder::Take(const Placement& placement, uint32_t vertex) {
   if (placed.index == kNotTaken) {
     const MeshVertex& source = placement.model->vertices[vertex];
     placed.index = static_cast<uint32_t>(vertices.size());
-    vertices.push_back({placed.position, _jointSpaces[placed.joint].normals * source.normal,
-                        source.color * Vec4(placement.tint, 1), placement.glow});
+    vertices.push_back({placed.position, _jointSpaces[placed.joint].normals * source.Normal(),
+                        source.Color() * Vec4(placement.tint, 1), placement.glow});
   }
   return placed.index;
 }

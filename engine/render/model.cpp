@@ -1,6 +1,7 @@
 #include "engine/render/model.h"
 
 #include <algorithm>
+#include <glm/exponential.hpp>
 
 #include "engine/render/gltf_reader.h"
 
@@ -30,6 +31,11 @@ void ApplyTrack(const ModelClip::Track& track, float time, float weight, JointPo
 }
 
 }  // namespace
+
+MeshVertex::MeshVertex(Vec3 position, Vec3 normal, Vec4 color)
+    : position(position),
+      _normal(Normalized(normal) * float{INT8_MAX}),
+      _colorRoot(glm::sqrt(glm::clamp(color, 0.0f, 1.0f)) * float{UINT8_MAX} + 0.5f) {}
 
 void ModelClip::Apply(float time, float weight, std::span<JointPose> pose) const {
   for (const Track& track : tracks) ApplyTrack(track, time, weight, pose[track.joint]);

@@ -37,10 +37,21 @@ struct ModelClip {
   std::vector<Track> tracks;
 };
 
-struct MeshVertex {
+// Packed, since every cafe's models are in memory at once.
+class MeshVertex {
+ public:
+  MeshVertex(Vec3 position, Vec3 normal, Vec4 color);
+
+  // Not of unit length.
+  Vec3 Normal() const { return _normal; }
+  // Linear. Alpha is 1 less the gloss.
+  Vec4 Color() const { return Vec4(_colorRoot) * Vec4(_colorRoot) * (1.0f / (UINT8_MAX * UINT8_MAX)); }
+
   Vec3 position;
-  Vec3 normal;
-  Vec4 color;  // Linear. Alpha is 1 less the gloss.
+
+ private:
+  glm::vec<3, int8_t> _normal;
+  glm::vec<4, uint8_t> _colorRoot;  // The square root, which gives dark colours their share of the steps.
 };
 
 // An asset: the rigid, vertex-coloured parts and the clips of a binary glTF file, in the game's space.

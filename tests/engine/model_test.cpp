@@ -57,9 +57,9 @@ TEST_F(ModelTest, ReadsAnotherToolsFileIntoLeftHandedSpace) {
 
   EXPECT_TRUE(IsNear(model.bounds.min, {-5, 4, 0}));
   EXPECT_TRUE(IsNear(model.bounds.max, {-3, 6, 0}));
-  EXPECT_EQ(model.vertices[0].color, Vec4(0.5f, 0, 0, 1));
+  EXPECT_TRUE(IsNear(model.vertices[0].Color(), {0.5f, 0, 0}, 0.005f));
   // The normal comes from the winding, so this shows that it still faces +Z.
-  EXPECT_TRUE(IsNear(Normalized(model.vertices[0].normal), kForward));
+  EXPECT_TRUE(IsNear(Normalized(model.vertices[0].Normal()), kForward));
 
   std::vector<JointPose> pose = model.RestPose();
   ASSERT_NE(model.FindClip("turn"), nullptr);
