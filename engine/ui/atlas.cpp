@@ -51,7 +51,8 @@ Atlas::Place Upload(const Bitmap& framed, const GpuName& texture, glm::ivec2 at,
 
 }  // namespace
 
-Atlas::Atlas() : _page(MakeGpuTexture(GL_RGBA8, glm::ivec2(kPageSize))) {}
+// Half a page is enough on a small screen.
+Atlas::Atlas() : _pageHeight(kPageSize / 2), _page(MakeGpuTexture(GL_RGBA8, {kPageSize, _pageHeight})) {}
 
 const Atlas::Place& Atlas::Find(const Picture* picture, int halvings) {
   const Entity::Id id = picture ? picture->GetId() : Entity::Id{};
@@ -72,6 +73,9 @@ void Atlas::MakeRoom() {
   _places.clear();
   _shelves.clear();
   _usedHeight = 0;
+  if (std::exchange(_pageHeight, kPageSize) == kPageSize) return;
+  _page = {};
+  _page = MakeGpuTexture(GL_RGBA8, glm::ivec2(kPageSize));
 }
 
 Atlas::Place Atlas::Add(const Key& key, const Bitmap& framed) {
@@ -79,10 +83,11 @@ Atlas::Place Atlas::Add(const Key& key, const Bitmap& framed) {
   if (size.x * size.y <= kLargestShared * kLargestShared && size.x <= kPageSize) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     glm::ivec2& next = _shelves.try_emplace(height, kPageSize, 0).first->second;
-    if (next.x + size.x > kPageSize && _usedHeight + height <= kPageSize)
+    if (next.x + size.x > kPageSize && _usedHeight + height <= _pageHeight)
       next = {0, std::exchange(_usedHeight, _usedHeight + height)};
     if (next.x + size.x <= kPageSize)
-      return Upload(framed, _page, {std::exchange(next.x, next.x + size.x), next.y}, Vec2(kPageSize));
+      return Upload(framed, _page, {std::exchange(next.x, next.x + size.x), next.y},
+                    Vec2(kPageSize, _pageHeight));
     _hasRunFull = true;
   }
   return Upload(framed, _singles[key] = MakeGpuTexture(GL_RGBA8, size), {}, size);

@@ -22,7 +22,8 @@ class Atlas {
   // Null gives a white spot. A picture that is drawn far smaller than it is would glitter, so it can be had
   // at half its size, or a quarter.
   const Place& Find(const Picture* picture, int halvings);
-  // Between frames: frees the large pictures that are no more, and starts the page afresh if it has run full.
+  // Between frames: frees the large pictures that are no more, and starts the page afresh, at its full size,
+  // if it has run full.
   void MakeRoom();
 
  private:
@@ -31,6 +32,7 @@ class Atlas {
 
   Place Add(const Key& key, const Bitmap& framed);
 
+  int _pageHeight;
   GpuName _page;
   std::map<Key, GpuName> _singles;
   std::map<Key, Place> _places;

@@ -53,8 +53,12 @@ Vec2 DensityOf(const UiQuad& quad, const std::array<Vec4, 4>& inClipSpace, Vec2 
   return {toward(3), toward(1)};
 }
 
-int HalvingsFor(Vec2 density) {
-  const float densest = glm::max(density.x, density.y);
+int HalvingsFor(const Picture* picture, Vec2 density) {
+  // A large picture is halved as soon as that loses next to nothing, to save memory.
+  constexpr int kLargeSide = 420;
+  constexpr float kSooner = 1.2f;
+  const bool isLarge = picture && picture->PixelSize().x * picture->PixelSize().y > kLargeSide * kLargeSide;
+  const float densest = glm::max(density.x, density.y) * (isLarge ? kSooner : 1);
   return densest > 2 * kDensestPicture ? 2 : densest > kDensestPicture ? 1 : 0;
 }
 
@@ -127,7 +131,7 @@ void UiPainter::AddQuad(const UiQuad& quad, const Mat4& toClip, const CanvasCont
   const Vec2 density = DensityOf(quad, inClipSpace, Device::Get().screenSize);
   const bool isField = quad.edge > 0;
   const Vec2 ramp = isField ? RampFor(quad.edge, density) : kNoRamp;
-  const Atlas::Place& place = _atlas.Find(quad.picture, isField ? 0 : HalvingsFor(density));
+  const Atlas::Place& place = _atlas.Find(quad.picture, isField ? 0 : HalvingsFor(quad.picture, density));
 
   if (_batches.empty() || _batches.back().texture != place.texture || _batches.back().clip != context.clip) {
     _batches.push_back({place.texture, context.clip, 0});
