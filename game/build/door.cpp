@@ -6,9 +6,10 @@
 void Door::Declare(Fields& f) { f("doorAnimator", _doorAnimator); }
 
 void Door::OnTriggerEnter(Object& other) {
+  // An open door stays as it is, or it would sweep through whoever is in the doorway.
+  if (++_triggerEnterCount > 1) return;
   const bool isFromBehind = glm::dot(other.Position() - Owner().Position(), Owner().Forward()) <= 0;
   _doorAnimator->SetBool(isFromBehind ? "Open" : "OutOpen", true);
-  ++_triggerEnterCount;
 }
 
 void Door::OnTriggerExit(Object& /*other*/) {

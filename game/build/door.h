@@ -4,7 +4,7 @@
 
 class Animator;
 
-// Swings away from whoever comes near, and shuts behind the last of them.
+// Swings away from the first who comes near, and shuts behind the last of them.
 class Door : public Component {
  public:
   void Declare(Fields& f) override;
