@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int kShownLayers = 12;
+// As high as a counter, so that a pile hides nobody who walks through it.
+constexpr int kShownLayers = 7;
 constexpr float kCoverPause = 0.1f;
 
 bool IsCovered() { return Velquin::Util::SimpleLoading::IsVisibleFullOfScreen(); }
