@@ -18,8 +18,10 @@ void SetGoal(PlaytestOptions& options, const std::string& goal) {
     options.untilGuide = number;
   } else if (std::sscanf(goal.c_str(), "cafe=%d", &number) == 1) {
     options.untilCafes = number;
+  } else if (goal.starts_with("button=")) {
+    options.untilButton = goal.substr(goal.find('=') + 1);
   } else {
-    throw CLI::ValidationError("--until", "expected guide=N or cafe=N");
+    throw CLI::ValidationError("--until", "expected guide=N, cafe=N or button=NAME");
   }
 }
 
@@ -33,7 +35,7 @@ void AddOptions(CLI::App& app, PlaytestOptions& options) {
   app.add_flag("--videos", options.takesVideos, "The builder also takes video offers");
   app.add_option_function<std::string>(
       "--until", [&](const std::string& goal) { SetGoal(options, goal); },
-      "guide=N, or cafe=N for N complete cafes");
+      "guide=N, cafe=N for N complete cafes, or button=NAME for the screen that shows it");
   app.add_option("--seconds", options.seconds, "Of game time (default: 60, or 21600 with --until)")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--seed", options.seed)->capture_default_str();

@@ -14,6 +14,8 @@ struct PlaytestOptions {
   bool takesVideos = false;
   std::optional<int> untilGuide;
   std::optional<int> untilCafes;
+  // The start of a button's name.
+  std::optional<std::string> untilButton;
   double seconds = 60;
   uint64_t seed = 1;
   int framesPerSecond = 60;

@@ -14,6 +14,7 @@
 #include "game/director/guide_manager.h"
 #include "game/director/singletons.h"
 #include "launcher/program.h"
+#include "tools/playtest/finger.h"
 #include "tools/playtest/inspector.h"
 #include "tools/playtest/players.h"
 #include "tools/playtest/purchases.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr double kProgressInterval = 300;
+constexpr double kScreenOpeningTime = 0.4;
 
 double Milliseconds(auto work) {
   const auto start = std::chrono::steady_clock::now();
@@ -69,9 +71,12 @@ class Run {
       if (Singletons::gameManager) _inspector.Inspect();
       if (IsPlaying()) KeepPace();
     }
+    const bool reached = IsAtGoal() || !(_options.untilGuide || _options.untilCafes || _options.untilButton);
+    if (_options.untilButton) {
+      for (double waited = 0; waited < kScreenOpeningTime; waited += FrameTime()) Step();
+    }
     if (!_options.screenshot.empty())
       (_surface ? *_surface : _surface.emplace()).CapturePng(_options.screenshot);
-    const bool reached = IsAtGoal() || (!_options.untilGuide && !_options.untilCafes);
     Engine::Get().Quit();
     return {reached, _inspector.Violations(), Report(reached)};
   }
@@ -90,6 +95,7 @@ class Run {
 
   bool IsAtGoal() const {
     if (!IsPlaying()) return false;
+    if (_options.untilButton) return Finger::FindButton(*_options.untilButton);
     if (_options.untilGuide)
       return Game().StageIndex() > 0 || Singletons::guideManager->GuideIndex() >= *_options.untilGuide;
     const auto complete = std::ranges::count_if(
