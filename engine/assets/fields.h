@@ -124,7 +124,7 @@ void ReadField(const Data& data, T& value) {
   } else if constexpr (std::is_floating_point_v<T>) {
     value = static_cast<T>(data.AsNumber());
   } else if constexpr (requires { value.has_value(); }) {
-    ReadField(data, value.emplace());
+    ReadField(data, value.emplace(typename T::value_type{}));
   } else if constexpr (requires { typename T::mapped_type; }) {
     value.clear();
     for (const auto& [key, member] : data.Members()) ReadField(member, value[std::string(key)]);

@@ -21,7 +21,8 @@ class Callback<Result(Args...)> {
   template <class F>
   requires(!std::is_same_v<F, Callback> && std::is_invocable_r_v<Result, F&, Args...>) Callback(F function)
       : _operations(&kOperationsOf<F>) {
-    static_assert(sizeof(F) <= kCapacity && alignof(F) <= alignof(void*), "capture less");
+    static_assert(sizeof(F) <= kCapacity, "capture less");
+    static_assert(alignof(F) <= alignof(void*));
     new (_storage) F(std::move(function));
   }
 

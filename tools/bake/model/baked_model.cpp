@@ -19,6 +19,7 @@ glm::vec4 Mirrored(glm::quat q) { return {q.x, -q.y, -q.z, q.w}; }
 template <class From>
 auto Each(const std::vector<From>& items, auto convert) {
   std::vector<decltype(convert(items[0]))> converted;
+  converted.reserve(items.size());
   for (const From& item : items) converted.push_back(convert(item));
   return converted;
 }
