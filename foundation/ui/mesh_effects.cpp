@@ -19,8 +19,9 @@ void UIGradient::ModifyMesh(const Rect& rect, UiMesh& mesh) {
   if (!isText && rect.Size().x * rect.Size().y == 0) return;
   const Vec2 dir = isText ? RotationDir(_angle) : CompensateAspectRatio(rect, RotationDir(_angle));
   for (UiQuad& quad : mesh) {
+    const Rect span = isText ? Rect{quad.corners[0].position, quad.corners[2].position} : rect;
     for (UiVertex& corner : quad.corners) {
-      const Vec2 offset = isText ? corner.uv - 0.5f : (corner.position - rect.Center()) / rect.Size();
+      const Vec2 offset = (corner.position - span.Center()) / span.Size();
       corner.color =
           corner.color * Lerp(Color2, Color1, Saturate(dir.y * offset.x + dir.x * offset.y + 0.5f + _pivot));
     }
