@@ -7,6 +7,11 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded: once its globals were gone, all that they point to would look leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace {
 
 constexpr int kTallestAtFirst = 960;
