@@ -100,7 +100,7 @@ void AudioManager::SetMuteSFX(bool isMuted) {
 AudioPlayInfo AudioManager::Play(AudioSource& source, const Asset<AudioClip>& clip,
                                  const PlayOptions& options, Key key) {
   Start(source, clip, options);
-  const AudioPlayInfo info(source, options.delay);
+  AudioPlayInfo info(source, options.delay);
   _playList.AddPlayDict(key ? key : this, info);
   return info;
 }
@@ -126,7 +126,7 @@ AudioPlayInfo AudioManager::PlayBGMList(std::span<const std::string> resourcePat
   }
   self.StopRoutine(kMusicList);
   self.StartRoutine(kMusicList, self.PlayList(std::move(entries), {volume, pitch}, loop));
-  const AudioPlayInfo info(*self._bgm, 0);
+  AudioPlayInfo info(*self._bgm, 0);
   self._playList.AddPlayDict(&self, info);
   return info;
 }

@@ -60,6 +60,7 @@ std::vector<Vec4> FaceNormals(const std::vector<Vec4>& positions, const std::vec
     for (size_t k = 0; k < 3; ++k) sums[indices[i + k]] += normal;
   }
   std::vector<Vec4> normals;
+  normals.reserve(sums.size());
   for (const Vec3 sum : sums) normals.emplace_back(sum == Vec3(0) ? kUp : sum / glm::length(sum), 0);
   return normals;
 }

@@ -1,10 +1,15 @@
-#include <sanitizer/asan_interface.h>
-
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/routines/routine.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(address, size)
+#define ASAN_UNPOISON_MEMORY_REGION(address, size)
+#endif
 
 namespace {
 

@@ -41,7 +41,7 @@ void FontManagerSettings::Declare(Fields& f) {
 }
 
 std::shared_ptr<const FontManagerSettings> FontManagerSettings::Instance() {
-  const auto settings = Assets::Get().TryLoad<FontManagerSettings>("FontManagerSettings");
+  auto settings = Assets::Get().TryLoad<FontManagerSettings>("FontManagerSettings");
   if (!settings) Log::Error("FontManagerSettings is missing: create it in the resources folder.");
   return settings;
 }

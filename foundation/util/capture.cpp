@@ -54,6 +54,7 @@ void TextureScaleUtil::ChangeScale(Texture* texture, int width, int height, bool
   const int bands = glm::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, height),
             rows = height / bands;
   std::vector<std::jthread> workers;
+  workers.reserve(bands - 1);
   for (int band = 0; band < bands - 1; ++band) {
     workers.emplace_back(ScaleBand, std::cref(texture->GetBitmap()), std::ref(result), band * rows,
                          (band + 1) * rows, useBilinear);

@@ -32,6 +32,7 @@ void DesktopRemoteConfig::Activate(std::function<void()> done) {
 
 std::vector<std::string> DesktopRemoteConfig::Keys() const {
   std::vector<std::string> keys;
+  keys.reserve(_inForce.byKey.size());
   for (const auto& entry : _inForce.byKey) keys.push_back(entry.first);
   return keys;
 }

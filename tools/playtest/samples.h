@@ -14,7 +14,8 @@ class Samples {
   double Quantile(double share) const {
     double seen = 0;
     for (const auto& [value, count] : _counts) {
-      if ((seen += count) >= share * _total) return std::round(value * 1e4) / 1e4;
+      seen += count;
+      if (seen >= share * _total) return std::round(value * 1e4) / 1e4;
     }
     return 0;
   }

@@ -78,7 +78,7 @@ class Reader {
   }
 
   Value Comparison() {
-    const Value left = Sum();
+    Value left = Sum();
     if (Take("==")) return Combine(left, Sum(), std::equal_to());
     if (Take("<")) return Combine(left, Sum(), std::less());
     if (Take(">")) return Combine(left, Sum(), std::greater());

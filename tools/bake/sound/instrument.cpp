@@ -36,7 +36,7 @@ std::vector<float> Instrument::Play(float frequency, float seconds, unsigned see
     phase += kTurn * pitch / kSampleRate;
 
     double sound = 0;
-    for (size_t k = 0; k < _partials.size() && pitch * _ratios[k] < kSampleRate / 2; ++k) {
+    for (size_t k = 0; k < _partials.size() && pitch * _ratios[k] < kSampleRate / 2.0; ++k) {
       sound += _partials[k] * std::sin(phase * _ratios[k]) * std::exp(-time / _decay * (1 + _damping * k));
     }
     if (_noise > 0) {  // A state-variable filter keeps the band around the note.
