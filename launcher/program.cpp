@@ -4,6 +4,7 @@
 #include "app/core/build_setting.h"
 #include "engine/scene/scene.h"
 #include "foundation/foundation.h"
+#include "foundation/localize/locale_helper.h"
 #include "foundation/stock_components.h"
 #include "game/build/components.h"
 #include "game/characters/components.h"
@@ -12,6 +13,7 @@
 #include "game/stations/components.h"
 #include "game/ui/components.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/placeholder_video.h"
 #include "services/services.h"
 
 namespace {
@@ -51,10 +53,13 @@ struct Program::Layers {
 Program::Program(const ProgramOptions& options)
     : _engine(WithScenes(options.engine)), _layers(std::make_unique<Layers>(options)) {
   RegisterComponents(Scene::Get());
+  PlaceholderVideo::localize = [](Text& text, std::string_view key) {
+    Velquin::Localize::LocaleHelper::Localize(&text, key);
+  };
   if (!options.loadsFirstScene) return;
   BuildSetting::singleton();
   Scene::Get().Load(0);
   Scene::Get().EndFrame();
 }
 
-Program::~Program() = default;
+Program::~Program() { PlaceholderVideo::localize = nullptr; }

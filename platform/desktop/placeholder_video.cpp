@@ -18,17 +18,23 @@ void PlaceholderVideo::Show(std::function<void(bool)> closed) {
 }
 
 void PlaceholderVideo::Declare(Fields& f) {
+  f("title", _title);
+  f("message", _message);
   f("countdown", _countdown);
   f("progress", _progress);
   f("close", _close);
 }
 
 void PlaceholderVideo::Validate() const {
-  Require(_countdown && _progress && _close, "it needs a countdown, a progress and a close");
+  Require(_title && _message && _countdown && _progress && _close,
+          "it needs a title, a message, a countdown, a progress and a close");
 }
 
 void PlaceholderVideo::OnCreate() {
   _close->onClick.Subscribe(this, [this] { Close(false); });
+  if (!localize) return;
+  localize(*_title, "Placeholder_Video");
+  localize(*_message, "Placeholder_Video_Message");
 }
 
 void PlaceholderVideo::OnFrame() {

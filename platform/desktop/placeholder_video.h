@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
@@ -15,6 +16,9 @@ class PlaceholderVideo : public Component {
   static constexpr float kSeconds = 3;
 
   static void Show(std::function<void(bool wasWatched)> closed);
+  // Puts a locale key's words into a text, in the player's language. The program plugs it in; without it
+  // the card keeps the English of its prefab.
+  static inline std::function<void(Text&, std::string_view key)> localize;
 
   void Declare(Fields& f) override;
   void Validate() const override;
@@ -24,6 +28,8 @@ class PlaceholderVideo : public Component {
  private:
   void Close(bool wasWatched);
 
+  Ref<Text> _title;
+  Ref<Text> _message;
   Ref<Text> _countdown;
   Ref<Image> _progress;
   Ref<Button> _close;

@@ -13,6 +13,7 @@
 #include "game/ui/stage_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/world_map.h"
+#include "platform/desktop/placeholder_video.h"
 #include "tests/game/game_test.h"
 
 namespace {
@@ -195,6 +196,11 @@ TEST_F(ScreenLayoutTest, TheSettingsAndTheirLanguages) {
   Inspect(Screen("Settings"));
   Screen("Settings/Contents/Languages").SetActive(true);
   Inspect(Screen("Settings/Contents/Languages"));
+}
+
+TEST_F(ScreenLayoutTest, TheVideoCard) {
+  PlaceholderVideo::Show([](bool) {});
+  Inspect(*Ref(Scene::Get().FindObject("PlaceholderVideo")));
 }
 
 }  // namespace
