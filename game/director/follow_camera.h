@@ -23,6 +23,10 @@ class FollowCamera : public Singleton<FollowCamera> {
   // Stays where it is until `following` is set again. A pan's arrival is dropped.
   void Halt();
 
+  // Moves the barista up the screen by so much of its height, easing there, so that a panel over the lower
+  // part leaves him in view. 0 puts him back in the middle.
+  void RaisePlayer(float screenFraction) { _raiseTarget = screenFraction; }
+
   Vec3 Offset() const { return _offset; }
   void SetOffset(Vec3 offset) { _offset = offset; }
   Object& ThisTransform() const { return Owner(); }
@@ -40,4 +44,6 @@ class FollowCamera : public Singleton<FollowCamera> {
   Ref<Camera> _camera;
   Vec3 _offset{-20, 20, -25};
   Action _arrival;
+  float _raise = 0;
+  float _raiseTarget = 0;
 };

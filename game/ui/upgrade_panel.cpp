@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/characters/worker.h"
+#include "game/director/follow_camera.h"
 #include "game/director/user_options.h"
 #include "game/stations/cafe.h"
 #include "game/stations/object_pool_manager.h"
@@ -17,6 +18,9 @@
 #include "services/analytics/analytics_helper.h"
 
 namespace {
+
+// The panel and its ribbon cover a little over the lower half: the barista stands above them.
+constexpr float kRaise = 0.2f;
 
 using AdsHelper::EPlacement;
 using AnalyticsHelper::EUpgradeType;
@@ -180,8 +184,10 @@ void UpgradePanel::Refresh() const {
 // Coins may still be landing while it is open.
 void UpgradePanel::OnEnable() {
   Game().ItemChange.Subscribe(this, [this] { Refresh(); });
+  if (Singletons::followCamera) Singletons::followCamera->RaisePlayer(kRaise);
 }
 
 void UpgradePanel::OnDisable() {
   if (Singletons::gameManager) Game().ItemChange.Unsubscribe(this);
+  if (Singletons::followCamera) Singletons::followCamera->RaisePlayer(0);
 }

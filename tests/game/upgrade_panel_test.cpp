@@ -3,8 +3,11 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "foundation/localize/locale_helper.h"
+#include "game/characters/player.h"
 #include "game/characters/worker.h"
+#include "game/director/follow_camera.h"
 #include "game/stations/cafe.h"
 #include "game/ui/ui_manager.h"
 #include "tests/game/game_test.h"
@@ -76,4 +79,24 @@ TEST_F(UpgradePanelTest, APriceWrittenOverFreeSurvivesAChangeOfLanguage) {
   Row(PlayerPrice).Purchase();
   Velquin::Localize::LocaleHelper::OnChangeLanguage();
   EXPECT_EQ(PriceText(PlayerPrice), "1.5K");
+}
+
+TEST_F(UpgradePanelTest, TheBaristaStaysInViewAboveAnOpenPanelAndComesBackToTheMiddle) {
+  const auto feet = [] {
+    return Singletons::followCamera->ChangeWorldToScreen(Game().GetPlayer().Owner().Position());
+  };
+  const float middle = feet().y;
+  GameUi().PlayerUpgradeUIOpen();
+  StepFor(1);
+  float panelTop = 0;
+  GameUi().Owner().FindChild("PlayerPanel/Panel")->Walk([&](Object& part) {
+    const WidgetPlace place = PlacementOf(part);
+    if (part.IsActiveInScene()) panelTop = std::max(panelTop, place.ToScreen(place.rect.max).y);
+  });
+  EXPECT_GT(feet().y, panelTop);
+  EXPECT_LT(feet().y, static_cast<float>(Device::Get().screenSize.y) * 0.8f) << "and below the HUD";
+
+  GameUi().PlayerUpgradeUIClose();
+  StepFor(1);
+  EXPECT_NEAR(feet().y, middle, 1);
 }

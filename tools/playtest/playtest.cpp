@@ -23,7 +23,8 @@
 namespace {
 
 constexpr double kProgressInterval = 300;
-constexpr double kScreenOpeningTime = 0.4;
+// Long enough for a screen to pop in and for a pan that is under way to come back.
+constexpr double kScreenOpeningTime = 3;
 
 double Milliseconds(auto work) {
   const auto start = std::chrono::steady_clock::now();
