@@ -5,5 +5,6 @@
 
 void RegisterFoundationComponents(Scene& scene) {
   using namespace Velquin;
-  scene.Register<Localize::FontChangeListener, UIv2::UIBase, Util::SimpleLoadingView>();
+  scene.Register<Localize::FontChangeListener, UIv2::UIBase, Util::SimpleLoadingView,
+                 Util::SimpleLoadingTestMain>();
 }

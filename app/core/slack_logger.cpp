@@ -49,12 +49,12 @@ std::string ThreadOf(const HttpResponse& response) {
 }  // namespace
 
 void SlackLogger::SetupAdditionalData(std::string title, std::string contents) {
-  _additionalData.push_back({"5040ff", std::move(title), std::move(contents)});
+  _additionalDataList.push_back({"5040ff", std::move(title), std::move(contents)});
 }
 
 void SlackLogger::SendToRemote(std::string_view condition, std::string_view stackTrace) {
   if (!_enabled) _enabled = !BuildSetting::SLACK().empty();
-  if (!*_enabled || !_reportedHashes.insert(std::hash<std::string_view>()(stackTrace)).second) return;
+  if (!*_enabled || !_reportHashValue.insert(std::hash<std::string_view>()(stackTrace)).second) return;
   App::Coroutine(UploadScreenShot(std::string(condition), std::string(stackTrace)));
 }
 
@@ -86,7 +86,7 @@ std::string SlackLogger::AttachmentsFor(std::string condition, std::string stack
   };
   add({"ff5040", "Exception type", std::move(condition)});
   add({"50ff40", "Callstack", std::move(stackTrace)});
-  for (const Attachment& attachment : _additionalData) add(attachment);
+  for (const Attachment& attachment : _additionalDataList) add(attachment);
   return list.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

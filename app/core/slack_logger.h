@@ -29,8 +29,8 @@ class SlackLogger {
   Routine UploadScreenShot(std::string condition, std::string stackTrace) const;
   std::string AttachmentsFor(std::string condition, std::string stackTrace) const;
 
-  std::set<size_t> _reportedHashes;
-  std::vector<Attachment> _additionalData;
+  std::set<size_t> _reportHashValue;
+  std::vector<Attachment> _additionalDataList;
   std::optional<bool> _enabled;
 };
 

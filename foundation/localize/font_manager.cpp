@@ -115,7 +115,7 @@ void FontManager::ChangeLanguage(Language language) {
   Log::Info("[FontManager.ChangeLanguage] {} -> {}", ToString(CurrentLanguage()), ToString(language));
   LanguageSource::Get().Choose(language);
   LoadFontData();
-  for (const FontChangeListener* listener : _listeners) ApplyFont(listener);
+  for (const FontChangeListener* listener : _listenerSet) ApplyFont(listener);
   LocaleHelper::OnChangeLanguage();
 }
 
@@ -141,11 +141,11 @@ void FontManager::ApplyFontUnlessListening(Text& text) const {
 
 void FontManager::RegisterListener(FontChangeListener* listener) {
   UnregisterListener(listener);
-  if (listener) _listeners.emplace_back(listener);
+  if (listener) _listenerSet.emplace_back(listener);
 }
 
 void FontManager::UnregisterListener(const FontChangeListener* listener) {
-  std::erase_if(_listeners, [listener](const FontChangeListener* known) { return known == listener; });
+  std::erase_if(_listenerSet, [listener](const FontChangeListener* known) { return known == listener; });
 }
 
 }  // namespace Velquin::Localize

@@ -82,7 +82,7 @@ class FontManager : public Facility<FontManager> {
   FontManagerSettings _settings;
   std::set<Language> _supportedLanguageSet;
   std::shared_ptr<const FontData> _currentFontData;
-  std::vector<Ref<FontChangeListener>> _listeners;
+  std::vector<Ref<FontChangeListener>> _listenerSet;
   bool _isInited = false;
 };
 

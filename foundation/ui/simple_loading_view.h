@@ -72,4 +72,7 @@ class SimpleLoadingView : public Component {
   bool _isVisibleFull = false;
 };
 
+// An empty component for a scene that tries the cover out by hand.
+class SimpleLoadingTestMain : public Component {};
+
 }  // namespace Velquin::Util
