@@ -51,12 +51,20 @@ void BuildZone::EndStep(TutorialStep step, void (AnalyticsManager::*report)()) {
 
 void BuildZone::OnGaugeFull() {
   if (_endedStep) Tutorial::ShowNext(*_endedStep);
-  Singletons::soundManager->PlayFX(SoundId::BuildComplete);
+  const bool isDelayed = DelaysCeremony();
+  if (!isDelayed) Celebrate();
   Build(true);
   Game().StageProgressCheck(thisTransform().Position(), true);
-  Pools().PopFromPool(ParticleType::BuildEffect, BuildPosition());
-  Singletons::followCamera->Show(BuildPosition(), [this] { OnCameraArrival(); });
+  Singletons::followCamera->Show(BuildPosition(), [this, isDelayed] {
+    if (isDelayed) Celebrate();
+    OnCameraArrival();
+  });
   Game().SaveInstanceData();
+}
+
+void BuildZone::Celebrate() const {
+  Singletons::soundManager->PlayFX(SoundId::BuildComplete);
+  Pools().PopFromPool(ParticleType::BuildEffect, BuildPosition());
 }
 
 void BuildZone::Build(bool isAnimated) {

@@ -39,6 +39,8 @@ class BuildZone : public PayZone {
   // Where the puff goes up and the camera looks.
   virtual Vec3 BuildPosition() const { return thisTransform().Position(); }
   virtual void OnCameraArrival() {}
+  // Whether the build's sound and puff wait for the camera to arrive.
+  virtual bool DelaysCeremony() const { return false; }
   virtual void OnRestoredAsBuilt() {}
   virtual void LayOutGauge() {}
 
@@ -51,6 +53,7 @@ class BuildZone : public PayZone {
 
  private:
   void OnGaugeFull() override;
+  void Celebrate() const;
   void Build(bool isAnimated);
 
   bool _isCreated = false;

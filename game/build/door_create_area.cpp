@@ -1,6 +1,7 @@
 #include "game/build/door_create_area.h"
 
 #include "game/director/analytics_manager.h"
+#include "game/director/follow_camera.h"
 #include "game/director/game_manager.h"
 
 void DoorCreateArea::Declare(Fields& f) {
@@ -28,4 +29,9 @@ void DoorCreateArea::OnPaid() {
 void DoorCreateArea::ShowBuilt() {
   block->SetActive(false);
   door->SetActive(true);
+}
+
+// Paid off with goods, it keeps its sound and puff until the camera arrives.
+bool DoorCreateArea::DelaysCeremony() const {
+  return LastLanded() != ItemType::Money && Singletons::followCamera->IsFollowingMode;
 }

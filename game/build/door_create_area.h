@@ -18,6 +18,7 @@ class DoorCreateArea : public PricedBuildZone {
   void OnPaid() override;
   void ShowBuilt() override;
   Vec3 BuildPosition() const override { return door->Position(); }
+  bool DelaysCeremony() const override;
 
   bool _isRotateGauge = false;
 };

@@ -207,6 +207,7 @@ void PayZone::Send(Item& unit, const Run& run) {
 }
 
 void PayZone::Land(Item& unit, int left) {
+  const ItemType type = unit.itemType;
   unit.ReturnToPool();
   WritePrice();
   // The last two units may land in one frame, and in either order.
@@ -214,6 +215,7 @@ void PayZone::Land(Item& unit, int left) {
   Tween::KillAll(*_slide);
   const Tween gauge = Tween::Scale(*_slide, Tween::Y, GaugeHeight(left), kGaugeTime);
   if (left > 0) return;
+  _lastLanded = type;
   gauge.OnComplete([this] { OnGaugeFull(); });
   OnPaid();
   Game().SaveInstanceData();

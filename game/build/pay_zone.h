@@ -50,6 +50,8 @@ class PayZone : public Area {
   void AskFullPrice();
   void ForgetPrice() { _owed.Clear(); }
   bool IsPaidOff() const { return !_owed.IsEmpty() && _owed.Sum() == 0; }
+  // The kind of the unit whose landing paid the price off.
+  ItemType LastLanded() const { return _lastLanded; }
   void Release();
   // Back to its normal size.
   void Relax();
@@ -79,6 +81,7 @@ class PayZone : public Area {
   float _createMoneyTime = 0.05f;
   double _createMoneyTimer = 0;
   ItemCounts _owed;
+  ItemType _lastLanded = ItemType::Money;
   bool _isSetUp = false;
   bool _enterPlayer = false;
 };

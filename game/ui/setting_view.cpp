@@ -127,7 +127,9 @@ void SettingView::RefreshLanguageDropdown() {
 
 void SettingView::OnLanguageChosen(int index) {
   if (_lockedTDRDValueChange) return;
-  FontManager::Instance().ChangeLanguage(_languageInfos[index].Language);
+  const auto language = _languageInfos[index].Language;
+  if (language == FontManager::Instance().CurrentLanguage()) return;
+  FontManager::Instance().ChangeLanguage(language);
   RefreshLanguageDropdown();
 }
 

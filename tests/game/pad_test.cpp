@@ -9,8 +9,10 @@
 #include "game/pads/upgrade_area.h"
 #include "game/stations/cafe.h"
 #include "game/stations/node.h"
+#include "game/stations/object_pool_manager.h"
 #include "game/ui/ui_manager.h"
 #include "tests/game/game_test.h"
+#include "tests/game/test_cafe.h"
 
 namespace {
 
@@ -174,6 +176,50 @@ TEST_F(PadTest, TheDoorSwingsAwayFromEitherSideAndShutsBehind) {
     Step(2);
     EXPECT_FALSE(door.GetBool("Open") || door.GetBool("OutOpen"));
   }
+}
+
+size_t Puffs() {
+  return Pools().ParticleObjectPool()[static_cast<size_t>(ParticleType::BuildEffect)].UsedList().size();
+}
+
+TEST_F(PadTest, ADoorPaidOffWithMoneyPuffsAsItAppears) {
+  const size_t before = Puffs();
+  Game().SetMoney(10);
+  StandAt("Entrance/Build");
+  ASSERT_TRUE(StepUntil([this] { return At("Entrance/Door").IsActive(); }));
+  EXPECT_EQ(Puffs(), before + 1);
+}
+
+// The test cafe, with a door that also asks for a coffee, which is paid last.
+std::string_view CafeWithCoffeeDoor() {
+  static const std::string cafe = [] {
+    std::string text(kTestCafe);
+    const std::string_view money = R"({ "cost": 10 })";
+    text.replace(
+        text.find(money), money.size(),
+        R"({ "cost": [{ "itemType": "Money", "itemCount": 10 }, { "itemType": "Coffee", "itemCount": 1 }] })");
+    return text;
+  }();
+  return cafe;
+}
+
+class CoffeeDoorTest : public GameTest {
+ protected:
+  CoffeeDoorTest() : GameTest(Cafes::Test, CafeWithCoffeeDoor()) {}
+};
+
+TEST_F(CoffeeDoorTest, ADoorPaidOffWithGoodsPuffsOnlyOnceTheCameraIsThere) {
+  const size_t before = Puffs();
+  Game().SetMoney(10);
+  Barista().GetItems().Fill(ItemType::Coffee, 1);
+  Game().ItemCountInit();
+  StandAt("Entrance/Build");
+  ASSERT_TRUE(StepUntil([this] { return At("Entrance/Door").IsActive(); }));
+  EXPECT_EQ(Puffs(), before);
+  StepFor(0.2f);
+  EXPECT_EQ(Puffs(), before) << "the camera is still on its way";
+  StepFor(0.2f);
+  EXPECT_EQ(Puffs(), before + 1);
 }
 
 TEST_F(PadTest, ANewRoomOpensItsPanelOnlyForABaristaWhoIsStillInside) {
