@@ -147,6 +147,17 @@ TEST_F(ScreenLayoutTest, TheHudWithEveryTimerAndEachOffer) {
   }
 }
 
+TEST_F(ScreenLayoutTest, EveryLineOfTheGuide) {
+  for (const char* key :
+       {"PickUp_Money", "Create_Door", "Create_Table", "Create_Coffee_Machine", "Create_Counter",
+        "PickUp_Coffee", "Put_It_Counter", "Sell_Coffee", "Clean_Table", "Throw_EmptyCup", "Hire_Cashier",
+        "Open_HROffice", "Open_UpgradeOffice", "Create_DriveThru", "Create_PackageTable",
+        "Put_It_PackageTable", "PickUp_CoffeePackage"}) {
+    GameUi().ActiveGuide(key);
+    Inspect(GameUi().Owner());
+  }
+}
+
 TEST_F(ScreenLayoutTest, TheFloorOffers) {
   for (BoostTimer* timer : Scene::Get().FindAll<BoostTimer>()) timer->Start(600);
   const std::pair<const char*, void (UIManager::*)()> cases[] = {
