@@ -24,7 +24,7 @@ namespace {
 
 constexpr double kProgressInterval = 300;
 // Long enough for a screen to pop in and for a pan that is under way to come back.
-constexpr double kScreenOpeningTime = 3;
+constexpr double kScreenOpeningTime = 2;
 
 double Milliseconds(auto work) {
   const auto start = std::chrono::steady_clock::now();
