@@ -84,6 +84,14 @@ void Customer::ReserveSeat(Table& at, int chair) {
   at.chairs[chair].isCustomer = true;
 }
 
+void Customer::BalloonTextOnOff() const {
+  for (Object* balloon : eatBalloon) {
+    if (!balloon) continue;
+    balloon->SetActive(true);
+    balloon->SetActive(false);
+  }
+}
+
 void Customer::LeaveSeat() {
   if (table) table->Vacate(*this, chairIndex);
   table = nullptr;
