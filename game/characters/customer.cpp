@@ -55,6 +55,11 @@ void Customer::Validate() const {
           "needs animator, movement, navAgent, itemParent and eatBoostParticle");
 }
 
+void Customer::OnEnable() {
+  Guest::OnEnable();
+  StartRoutine("Reposition", _getItems.KeepLaid());
+}
+
 void Customer::OnDisable() {
   Guest::OnDisable();
   LeaveSeat();

@@ -37,6 +37,7 @@ class Customer : public Guest, public ItemHolder {
   void Declare(Fields& f) override;
   void Validate() const override;
   void OnCreate() override { BalloonTextOnOff(); }
+  void OnEnable() override;
   void OnDisable() override;
 
   Ref<CustomerMovement> movement;
