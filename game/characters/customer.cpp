@@ -55,6 +55,11 @@ void Customer::Validate() const {
           "needs animator, movement, navAgent, itemParent and eatBoostParticle");
 }
 
+void Customer::OnEnable() {
+  Guest::OnEnable();
+  StartRoutine("Reposition", _getItems.KeepLaid());
+}
+
 void Customer::OnDisable() {
   Guest::OnDisable();
   LeaveSeat();
@@ -82,6 +87,14 @@ void Customer::ReserveSeat(Table& at, int chair) {
   table = &at;
   chairIndex = chair;
   at.chairs[chair].isCustomer = true;
+}
+
+void Customer::BalloonTextOnOff() const {
+  for (Object* balloon : eatBalloon) {
+    if (!balloon) continue;
+    balloon->SetActive(true);
+    balloon->SetActive(false);
+  }
 }
 
 void Customer::LeaveSeat() {

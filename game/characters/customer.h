@@ -23,6 +23,9 @@ class Customer : public Guest, public ItemHolder {
   // Marks the chair as taken, from now until LeaveSeat.
   void ReserveSeat(Table& at, int chair);
   void LeaveSeat();
+  // Shows and hides each eating balloon once, so that the first real showing costs nothing.
+  void BalloonTextOnOff() const;
+  void ItemReposition() { _getItems.Lay(); }
 
   const OrderBalloon& Balloon() const override;
   Vec3 Expect(Item& item) override;
@@ -33,6 +36,8 @@ class Customer : public Guest, public ItemHolder {
   void VisitStacks(const StackVisitor& visit) const override { visit(_getItems); }
   void Declare(Fields& f) override;
   void Validate() const override;
+  void OnCreate() override { BalloonTextOnOff(); }
+  void OnEnable() override;
   void OnDisable() override;
 
   Ref<CustomerMovement> movement;

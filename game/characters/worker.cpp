@@ -94,7 +94,7 @@ bool Worker::IsNear(const Object& spot) const {
 bool Worker::HasSomewhereToGo() const { return ThisAgent().Destination().has_value(); }
 
 void Worker::Catch(Item& item, ItemStack::Landing) {
-  item.FlyTo(_getItems.TopPoint(item.itemType), [this] { _getItems.Lay(); });
+  item.FlyTo(_getItems.TopPoint(item.itemType), [this] { ItemReposition(); });
   _getItems.Add(item);
 }
 

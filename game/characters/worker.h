@@ -30,6 +30,7 @@ class Worker : public Character {
 
   // It counts as carried from the moment it takes off.
   void Catch(Item& item, ItemStack::Landing landing) override;
+  void ItemReposition() { _getItems.Lay(); }
   // Forgets its stack, which the pools take back, and gives up its job.
   void Clear();
 

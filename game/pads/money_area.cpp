@@ -57,6 +57,8 @@ void MoneyArea::OnDisable() {
   Area::OnDisable();
   _isActiveTrigger = false;
   StopRoutine("AddMoneyUpdate");
+  // Its routine ends here, and the batch lays the rest once the pile is back.
+  _unlaid += std::exchange(_layingAside, 0);
 }
 
 int MoneyArea::StackValue() const {
@@ -86,6 +88,23 @@ Routine MoneyArea::AddMoneyUpdate() {
   }
 }
 
+void MoneyArea::LayMoney(int count) {
+  if (count / moneyValueOffset < 1) return;
+  // A hidden pile runs no routine, and a second amount must not cut the first short.
+  if (!Owner().IsActive() || _layingAside > 0) return AddMoneyCount(count);
+  const int room = std::max(kMostStacks - UncollectedCount(), 0);
+  _layingAside = std::min(count / moneyValueOffset, room);
+  if (_layingAside > 0) StartRoutine("LayMoney", LayMoneyCoroutine());
+}
+
+Routine MoneyArea::LayMoneyCoroutine() {
+  Pacer pacer = Pacer::For(_layingAside);
+  while (_layingAside > 0) {
+    Lay(1);
+    if (--_layingAside > 0) co_await pacer.Pace();
+  }
+}
+
 void MoneyArea::Lay(int stacks) {
   const int shown = std::min(stacks, kShownLayers * _money.rows * _money.columns - _money.Count());
   _money.anchor = &Owner();
@@ -102,16 +121,18 @@ void MoneyArea::DropTopStack() {
 }
 
 void MoneyArea::SetMoneyCount(int count) {
+  StopRoutine("LayMoney");
   _money.ReturnAllToPool();
-  _buried = _unlaid = 0;
+  _buried = _unlaid = _layingAside = 0;
   Lay(count);
   if (count == 0) EndVisit();
   Owner().SetActive(count > 0);
 }
 
 void MoneyArea::Clear() {
+  StopRoutine("LayMoney");
   _money.Clear();
-  _buried = _unlaid = _flying = 0;
+  _buried = _unlaid = _layingAside = _flying = 0;
 }
 
 // Collecting
@@ -181,5 +202,5 @@ void MoneyArea::EndVisit() {
 }
 
 void MoneyArea::HideIfEmpty() {
-  if (StackCount() == 0 && !IsAddMoney()) Owner().SetActive(false);
+  if (StackCount() == 0 && !IsAddMoney() && _layingAside == 0) Owner().SetActive(false);
 }

@@ -15,11 +15,13 @@ class MoneyArea : public Area, public ItemHolder {
   // The one way in for income, in money units. It is laid stack by stack.
   void AddMoneyCount(int count);
   bool IsAddMoney() const { return _unlaid > 0; }
+  // Lays an amount in money units by itself, beside any batch, over about half a second.
+  void LayMoney(int count);
 
   // The stacks that lie here.
   int StackCount() const { return _money.Count() + _buried; }
   // With those still to be laid and those on their way to the barista: what a save keeps.
-  int UncollectedCount() const { return StackCount() + _unlaid + _flying; }
+  int UncollectedCount() const { return StackCount() + _unlaid + _layingAside + _flying; }
   // The coins that collecting one stack pays.
   int StackValue() const;
   // Restores it to this many stacks, at once.
@@ -45,6 +47,7 @@ class MoneyArea : public Area, public ItemHolder {
   void OnPlayerExit() override;
 
   Routine AddMoneyUpdate();
+  Routine LayMoneyCoroutine();
   void Lay(int stacks);
   void DropTopStack();
 
@@ -65,6 +68,8 @@ class MoneyArea : public Area, public ItemHolder {
   // A pile is drawn only so high. The rest of it is just this number.
   int _buried = 0;
   int _unlaid = 0;
+  // Still to be laid by LayMoney.
+  int _layingAside = 0;
   int _flying = 0;
   bool _isActiveTrigger = false;
   bool _firstAdd = false;

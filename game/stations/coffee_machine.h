@@ -23,12 +23,15 @@ class CoffeeMachine : public Area, public ItemHolder {
   void SetLevel(int level) { _level = level; }
   // Seconds an item and the rack's size, by level. The lists stay the slot's.
   void SetTuning(std::span<const float> delay, std::span<const int> maxValue);
+  std::span<const float> Delay() const { return _delay; }
+  std::span<const int> MaxValue() const { return _maxValue; }
   bool IsFull() const;
 
   // Makes one at once, unless the rack is full.
   void GetItem(ItemType type);
   // Restores a saved count, as far as it fits.
   void SetCount(int count);
+  void ItemReposition() { _ingredients.Lay(); }
   // Forgets its items, which the pools take back, and whoever was here.
   void Clear();
 

@@ -18,6 +18,7 @@ class Counter : public StaffedCounter {
 
   // The cashier's seconds an item, from level 1 on. The list stays the slot's.
   void SetTuning(std::span<const float> workerSellTimer) { _workerSellTimer = workerSellTimer; }
+  std::span<const float> WorkerSellTimer() const { return _workerSellTimer; }
   // Restore saved counts, whatever the cap.
   void SetItemCount(int count);
   void SetFoodCount(int count);

@@ -13,6 +13,8 @@ class DriveCarCounter : public StaffedCounter {
 
   // The cashier's seconds an item, and the bonus on each order from level 1 on. The list stays the slot's.
   void SetTuning(float workerSellTimer, std::span<const int> sellPrice);
+  float WorkerSellTimer() const { return _workerSellTimer; }
+  std::span<const int> SellPrice() const { return _sellPrice; }
   // Restores a saved count, whatever the cap.
   void SetItemCount(int count);
 

@@ -24,24 +24,25 @@ void Flyer::FlyTo(Vec3 target, const Del& landing) {
 void Flyer::TakeOff(Space space, Vec3 target, float timer, float height, const Del& landing) {
   if (IsFlying()) return;
   _space = space;
-  _start = space == Space::World ? Owner().Position() : Owner().LocalPosition();
-  _target = target;
-  _arcHeight = glm::distance(_start, target) * height;
-  _timer = timer;
-  _progress = 0;
+  _startPosition = space == Space::World ? Owner().Position() : Owner().LocalPosition();
+  _targetPosition = target;
+  _tempArcHeight = glm::distance(_startPosition, target) * height;
+  _parabolaTimer = timer;
+  _parabolaProgress = 0;
   _landing = landing;
   SetWantsFrames(true);
 }
 
 void Flyer::OnFrame() {
-  if (_progress >= 1) {
+  if (_parabolaProgress >= 1) {
     EndFlight();
     RunOnce(_landing);
     return;
   }
-  _progress = _timer > 0 ? Saturate(_progress + Time::Delta() / _timer) : 1;
-  const float rise = 4 * _progress * (1 - _progress);
-  const Vec3 position = glm::mix(_start, _target, _progress) + kUp * (rise * _arcHeight);
+  _parabolaProgress = _parabolaTimer > 0 ? Saturate(_parabolaProgress + Time::Delta() / _parabolaTimer) : 1;
+  const float rise = 4 * _parabolaProgress * (1 - _parabolaProgress);
+  const Vec3 position =
+      glm::mix(_startPosition, _targetPosition, _parabolaProgress) + kUp * (rise * _tempArcHeight);
   _space == Space::World ? Owner().SetPosition(position) : Owner().SetLocalPosition(position);
 }
 

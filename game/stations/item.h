@@ -35,11 +35,11 @@ class Flyer : public Component {
   void EndFlight();
 
   Space _space = Space::None;
-  Vec3 _start{};
-  Vec3 _target{};
-  float _arcHeight = 0;
-  float _timer = 0;
-  float _progress = 0;
+  Vec3 _startPosition{};
+  Vec3 _targetPosition{};
+  float _tempArcHeight = 0;
+  float _parabolaTimer = 0;
+  float _parabolaProgress = 0;
   Del _landing;
 };
 

@@ -36,6 +36,9 @@ class ObjectPoolManager : public Singleton<ObjectPoolManager> {
   void DestoryPool(auto type, const Object& object) { PoolOf(type).Forget(object); }
 
   void Initialize();
+  // Sets every pool up again; what was handed out is forgotten.
+  void Init() { Initialize(); }
+  void UnInit() {}
 
   // Each is indexed by kind.
   std::span<const ObjectPool> ItemObjectPool() const { return _items.pools; }

@@ -71,6 +71,14 @@ void OrderBalloonManager::SetOrder(const OrderBalloon& balloon, Vec3 position, c
   balloon.Write(order, IconShift(Game().StageIndex()));
 }
 
+void OrderBalloonManager::SetCustomerOrderText(const Order& order) const {
+  _customerOrder.Write(order, IconShift(Game().StageIndex()));
+}
+
+void OrderBalloonManager::SetCarOrderText(const Order& order) const {
+  _carOrder.Write(order, IconShift(Game().StageIndex()));
+}
+
 void OrderBalloonManager::ActiveNoSeatBalloon(Vec3 position) const {
   for (Object* object : _noSeat) {
     object->SetPosition(position + _localPosition);

@@ -39,8 +39,19 @@ class OrderBalloonManager : public Singleton<OrderBalloonManager> {
   // Puts it above whoever stands at `position` and writes the order, without showing it.
   void SetOrder(const OrderBalloon& balloon, Vec3 position, const Order& order) const;
 
+  // The same for each of the two, by name.
+  void SetCustomerOrder(Vec3 position, const Order& order) const {
+    SetOrder(_customerOrder, position, order);
+  }
+  void SetCustomerOrderText(const Order& order) const;
+  void ActiveCustomerOrder() const { _customerOrder.SetShown(true); }
   void InActiveCustomerOrder() const { _customerOrder.SetShown(false); }
+  bool IsActiveCustomerOrderBalloon() const { return _customerOrder.IsShown(); }
+  void SetCarOrder(Vec3 position, const Order& order) const { SetOrder(_carOrder, position, order); }
+  void SetCarOrderText(const Order& order) const;
+  void ActiveCarOrder() const { _carOrder.SetShown(true); }
   void InActiveCarOrder() const { _carOrder.SetShown(false); }
+  bool IsActiveCarOrderBalloon() const { return _carOrder.IsShown(); }
   void ActiveNoSeatBalloon(Vec3 position) const;
   void InActiveNoSeatBalloon() const;
 

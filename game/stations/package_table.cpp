@@ -109,8 +109,8 @@ void PackageTable::SetItemCount(int count) {
 Routine PackageTable::Reposition() {
   for (;;) {
     co_await Yielders::WaitForSeconds(kSignInterval);
-    _storageIngredients.Lay();
-    _storageItems.Lay();
+    IngredientReposition();
+    ItemReposition();
     _maxItemObject->SetActive(IsFull());
   }
 }

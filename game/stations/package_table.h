@@ -25,11 +25,15 @@ class PackageTable : public Area, public ItemHolder {
   void SetLevel(int level) { _level = level; }
   // Seconds a coffee and the most packages, by level. The lists stay the slot's.
   void SetTuning(std::span<const float> delay, std::span<const int> maxItemValue);
+  std::span<const float> Delay() const { return _delay; }
+  std::span<const int> MaxItemValue() const { return _maxItemValue; }
   bool IsFull() const;
 
   // Restore saved counts, whatever the caps.
   void SetIngredientCount(int count);
   void SetItemCount(int count);
+  void IngredientReposition() { _storageIngredients.Lay(); }
+  void ItemReposition() { _storageItems.Lay(); }
   // Forgets its items, which the pools take back, and whoever was here.
   void Clear();
 

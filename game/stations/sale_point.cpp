@@ -38,6 +38,10 @@ void SalePoint::Clear() {
   for (ItemStack& stack : _stacks) stack.Clear();
 }
 
+void SalePoint::ItemReposition() {
+  for (ItemStack& stack : _stacks) stack.Lay();
+}
+
 void SalePoint::VisitStacks(const StackVisitor& visit) const {
   for (const ItemStack& stack : _stacks) visit(stack);
 }

@@ -23,6 +23,8 @@ class SalePoint : public WalkInZone, public ItemHolder {
 
   // Forgets its queue, its items, which the pools take back, and whoever was here.
   virtual void Clear();
+  // Lays every stack out.
+  void ItemReposition();
 
   void VisitStacks(const StackVisitor& visit) const override;
   void Declare(Fields& f) override;

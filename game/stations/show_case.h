@@ -9,6 +9,7 @@ class ShowCase : public SalePoint {
   ShowCase() : SalePoint(1) {}
 
   const ItemStack& GetItems() const { return _stacks.front(); }
+  Object& ItemParent() const { return *GetItems().anchor; }
   void SetItemCount(int count) { _stacks.front().Fill(itemType, count); }
 
   void Declare(Fields& f) override;

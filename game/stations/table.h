@@ -31,6 +31,7 @@ class Table : public WalkInZone, public ItemHolder {
   ItemStack& GetItems() { return _getItems; }
   Object& ItemParent() const { return *_getItems.anchor; }
   void AddItem(ItemType type) { _getItems.Fill(type, 1); }
+  void ItemReposition() { _getItems.Lay(); }
 
   bool IsDirty() const { return static_cast<bool>(garbage); }
   bool HasFreeChair() const;

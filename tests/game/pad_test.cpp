@@ -55,6 +55,33 @@ TEST_F(PadTest, IncomeDuringABatchJoinsItAndASaveKeepsEveryStackWhereverItIs) {
   EXPECT_EQ(Preferences::GetInt("Money"), Game().Money());
 }
 
+TEST_F(PadTest, AnAmountLaidByItselfTakesHalfASecondAndIsNeverLost) {
+  MoneyArea& pile = Find<MoneyArea>("Starter");
+  pile.SetMoneyCount(1);
+  pile.LayMoney(20);
+  EXPECT_EQ(pile.StackCount(), 2);
+  EXPECT_EQ(pile.UncollectedCount(), 21);
+  StepFor(0.25f);
+  EXPECT_GT(pile.StackCount(), 5);
+  EXPECT_LT(pile.StackCount(), 16);
+  StepFor(0.3f);
+  EXPECT_EQ(pile.StackCount(), 21);
+
+  // Hidden halfway, it lays the rest once it is back. A hidden pile takes the amount as income.
+  pile.LayMoney(20);
+  StepFor(0.1f);
+  pile.Owner().SetActive(false);
+  EXPECT_EQ(pile.UncollectedCount(), 41);
+  pile.Owner().SetActive(true);
+  StepFor(2);
+  EXPECT_EQ(pile.StackCount(), 41);
+  pile.SetMoneyCount(0);
+  pile.LayMoney(3);
+  StepFor(0.5f);
+  EXPECT_TRUE(pile.Owner().IsActive());
+  EXPECT_EQ(pile.StackCount(), 3);
+}
+
 TEST_F(PadTest, AHugePileIsCollectedInAMomentAndTheBalanceSaturates) {
   MoneyArea& pile = Find<MoneyArea>("Starter");
   pile.SetMoneyCount(MoneyArea::kMostStacks);
