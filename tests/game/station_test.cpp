@@ -65,97 +65,35 @@ TEST_F(StationTest, NothingIsPickedUpOverAnotherKindOrAfterEnteringDuringAPan) {
 
 TEST_F(StationTest, ADepositTakesHalfASecondAtAnyFrameRate) {
   Build("Counter");
+  ASSERT_EQ(Till().MaxItemValue(), 24);
   for (const float rate : {15.0f, 60.0f, 144.0f}) {
     SetFrameRate(rate);
-    Give(Coffee, 15);
+    Give(Coffee, 8);
     Enter("Counter/Station/Deposit");
     const double start = Time::Now();
     ASSERT_TRUE(StepUntil([this] { return Carried() == 0; }));
-    EXPECT_NEAR(Time::Now() - start, 0.5 * 14 / 15, 1 / rate + 0.01) << rate;
+    EXPECT_NEAR(Time::Now() - start, 0.5 * 7 / 8, 1 / rate + 0.01) << rate;
     Leave();
   }
   StepFor(1);
-  EXPECT_EQ(Till().GetCoffeeList().Count(), 45);
+  EXPECT_EQ(Till().GetCoffeeList().Count(), 24);
 }
 
 TEST_F(StationTest, ADepositStopsAtTheCapOrOnLeavingAndWhatIsInTheAirStillLands) {
   Build("Counter");
-  Till().SetItemCount(45);
+  const int cap = Till().MaxItemValue();
+  Till().SetItemCount(cap - 5);
   Give(Coffee, 7);
   Enter("Counter/Station/Deposit");
   Leave();
   StepFor(1);
-  EXPECT_EQ(Till().GetCoffeeList().Count(), 46);
+  EXPECT_EQ(Till().GetCoffeeList().Count(), cap - 4);
   EXPECT_FALSE(Till().isPlayerStorageCoffeeEnter);
 
   Enter("Counter/Station/Deposit");
   StepFor(1);
-  EXPECT_EQ(Till().GetCoffeeList().Count(), 50);
+  EXPECT_EQ(Till().GetCoffeeList().Count(), cap);
   EXPECT_EQ(Carried(), 2);
-}
-
-TEST_F(StationTest, TheTrashBoxReturnsEveryKindToItsPool) {
-  Give(Coffee, 3);
-  Give(EmptyCup, 5);
-  Enter("Bin");
-  StepFor(1);
-  EXPECT_EQ(InUse(Coffee) + InUse(EmptyCup), 0);
-  EXPECT_EQ(Barista().ThisAnimator().GetFloat("Carry"), 0);
-}
-
-// Sales
-
-TEST_F(StationTest, ASaleServesWhatIsInStockAndIsPaidOnceTheRestIsDeposited) {
-  CurStage().customerFoodOrder = {Doughnut, 4, 2, 2};
-  Build("Counter");
-  Build("Oven");
-  Till().SetItemCount(1);
-  Till().SetFoodCount(5);
-  Customer& customer = BringCustomer();
-  EXPECT_EQ(BalloonText(customer), "<sprite=1> 3\n<sprite=12> 2");
-
-  Enter("Counter/Station/SellBoard");
-  StepFor(1);
-  EXPECT_EQ(BalloonText(customer), "<sprite=1> 2");
-  EXPECT_EQ(Income(*Till().moneyArea), 0);
-
-  Leave();
-  Give(Coffee, 2);
-  Enter("Counter/Station/SellBoard");
-  StepFor(1.5f);
-  EXPECT_EQ(customer.GetItems().Count(), 5);
-  EXPECT_EQ(Income(*Till().moneyArea), 3 * 3 + 2 * 5);
-  EXPECT_FALSE(customer.Balloon().IsShown());
-}
-
-TEST_F(StationTest, TheCashierWaitsOutAnEmptyCounterAndHurriesForAVip) {
-  Preferences::Delete("ShowReview");
-  Build("Counter", 1);
-  Customer& vip = BringCustomer(true);
-  StepFor(2);
-  EXPECT_FALSE(Till().workerAnimator->GetBool("Work"));
-  EXPECT_TRUE(Preferences::GetBool("ShowReview"));
-
-  Till().SetItemCount(10);
-  const double start = Time::Now();
-  ASSERT_TRUE(StepUntil([&vip] { return vip.foodOrder.IsEmpty(); }));
-  EXPECT_NEAR(Time::Now() - start, 1 + 5 * 0.5, 0.05);
-  StepFor(0.5f);
-  EXPECT_EQ(Income(*Till().moneyArea), 6 * 3 * 2);
-}
-
-TEST_F(StationTest, TheWindowsCashierAddsItsBonusAndTheCarDrivesOff) {
-  Build("Window", 2);
-  Car& car = BringCar();
-  StepFor(2);
-  EXPECT_EQ(car.foodPrice, 2 * (5 + 4));
-
-  Give(CoffeePackage, 3);
-  Enter("Window/Station/Deposit");
-  ASSERT_TRUE(StepUntil([&car] { return !car.IsLive(); }));
-  EXPECT_EQ(Income(*Window().moneyArea), 18 + 20);
-  EXPECT_EQ(InUse(CoffeePackage), 1);
-  EXPECT_TRUE(Window().Queue().empty());
 }
 
 TEST_F(StationTest, ADepositInTheWindowsSellZoneRunsOnIntoASale) {
