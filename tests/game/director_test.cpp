@@ -82,6 +82,19 @@ TEST_F(DirectorTest, ItSavesByItselfAMinuteAfterTheLastSave) {
   EXPECT_EQ(Preferences::GetInt("Money"), 7);
 }
 
+TEST_F(DirectorTest, TheFirstLaunchIsKeptOnATwelveHourClockAndABadOneStartsAgain) {
+  const DateTime afternoon = DateTime::From(2026, 3, 10, 15, 4, 5);
+  WallClock::Set(afternoon);
+  Preferences::SetText("gm_fd", "last spring");
+  EXPECT_EQ(GameManager::FirstDate(), afternoon);
+  EXPECT_EQ(Preferences::GetText("gm_fd"), "2026/03/10 03:04:05");
+
+  WallClock::Set(DateTime::From(2026, 3, 12, 16, 0, 0));
+  EXPECT_EQ(GameManager::FirstDate(), DateTime::From(2026, 3, 10, 3, 4, 5));
+  EXPECT_EQ(GameManager::DayNumber(), 3);
+  EXPECT_EQ(Preferences::GetText("gm_fd"), "2026/03/10 03:04:05");
+}
+
 TEST_F(DirectorTest, StoredValuesAreBroughtIntoRange) {
   OpenForBusiness();
   for (const int bad : {kMostMoney, -kMostMoney}) {
