@@ -11,6 +11,7 @@
 #include "game/director/follow_camera.h"
 #include "game/director/guide_manager.h"
 #include "game/director/sound_manager.h"
+#include "game/director/transition_manager.h"
 #include "game/director/user_options.h"
 #include "game/pads/money_area.h"
 #include "game/pads/upgrade_area.h"
@@ -195,6 +196,26 @@ TEST_F(DirectorTest, TravellingInTheMiddleOfAMealAndAPanLeavesACafeThatGoesOnSel
   EXPECT_GT(counter.moneyArea->StackCount(), 0);
   EXPECT_TRUE(table.customerList.empty());
   EXPECT_TRUE(StepUntil(isEating, 120));
+}
+
+TEST_F(DirectorTest, TheCurtainShutsWithAWobbleAndIgnoresACallWhileItMoves) {
+  TransitionManager& curtain = *Singletons::transitionManager;
+  const Object& left = *curtain.Owner().FindChild("Left");
+  const Object& cup = *curtain.Owner().FindChild("RightIcon/Cup");
+  curtain.TransitionClose();
+  StepFor(0.2f);
+  curtain.TransitionOpen();
+  StepFor(0.2f);
+  EXPECT_NEAR(EulerAngles(cup.LocalRotation()).z, 12, 0.01f);
+  StepFor(0.8f);
+  EXPECT_TRUE(left.IsActive());
+  EXPECT_NEAR(left.LocalPosition().x, 0, 1e-3f);
+  EXPECT_NEAR(EulerAngles(cup.LocalRotation()).z, 0, 0.01f);
+
+  curtain.TransitionOpen();
+  StepFor(0.6f);
+  EXPECT_FALSE(left.IsActive());
+  EXPECT_NEAR(left.LocalPosition().x, -550, 1e-3f);
 }
 
 TEST_F(DirectorTest, APanThatIsOvertakenStillArrivesAndTheCameraComesBack) {
