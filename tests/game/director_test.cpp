@@ -280,6 +280,24 @@ TEST_F(DirectorTest, OneAbsenceIsPaidOnceWhetherInThePopupOrOnTheMap) {
 
 // Boosts and offers
 
+TEST_F(DirectorTest, ACafeAnswersForTheWorkersAtTheDirectorsLevelsAndKeepsToDecorationsItHas) {
+  Stage& stage = Game().CurStageData();
+  Game().SetWorkerMaxCountLevel(2);
+  Game().SetWorkerMoveSpeedLevel(2);
+  Game().WorkerCapacityBoostOn(0);
+  Game().WorkerMoveSpeedBoostOn(0);
+  EXPECT_EQ(stage.WorkerMaxCount(), 5) << "3 at 1.5 times, rounded up";
+  EXPECT_FLOAT_EQ(stage.WorkerMoveSpeed(), 1.4f * 1.5f);
+
+  Object& everyday = Spawn("{}");
+  Object& winter = Spawn("{}");
+  stage.stageDecorations = {&everyday, &winter};
+  stage.DecorationChange(1);
+  stage.DecorationChange(static_cast<int>(Decoration::Total));
+  EXPECT_FALSE(everyday.IsActive());
+  EXPECT_TRUE(winter.IsActive());
+}
+
 TEST_F(DirectorTest, ARenewedBoostRunsItsFullTimeAndThenLeavesEverythingAsItWas) {
   frameTime = 0.1f;
   const Worker& worker = Find<Worker>("Worker1");
