@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/ui/pointers.h"
 #include "game/director/singletons.h"
+#include "game/director/touch_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -21,6 +22,8 @@ void VirtualJoystick::Declare(Fields& f) {
 
 void VirtualJoystick::OnCreate() {
   Singletons::FillIfEmpty(Singletons::uiManager);
+  // Where its fingers are tracked.
+  if (!Singletons::touchManager) Singletons::touchManager = &Owner().Add<TouchManager>();
   CurrentDirection = Owner().Forward();
   _restPosition = _pad->AnchoredPosition();
 }

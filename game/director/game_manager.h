@@ -79,6 +79,10 @@ class GameManager : public Singleton<GameManager> {
   // From the request until the new cafe stands.
   bool StageChangeWait() const { return _stageChangeWait; }
 
+  // When the current stage was last saved, as it was when the stage was entered.
+  const std::optional<DateTime>& LastConnectTime() const { return _lastConnectTime; }
+  void SetLastConnectTime(std::optional<DateTime> time) { _lastConnectTime = time; }
+
   int StageDecoration() const { return _stageDecoration; }
   void SetStageDecoration(int index);
   // Shows and stores it.
@@ -203,6 +207,8 @@ class GameManager : public Singleton<GameManager> {
   Event<> GuideActiveEvent;
   Event<> GuideInActiveEvent;
   Event<> StageDecorationChange;
+  // PriceDouble is fixed, so nothing raises it.
+  Event<> PriceDoubleChange;
 
   // Until the loading screen has gone, and throughout a stage change.
   bool isLoading = true;
@@ -259,6 +265,7 @@ class GameManager : public Singleton<GameManager> {
   int _money = 0;
   int _stageIndex = 0;
   int _stageDecoration = 0;
+  std::optional<DateTime> _lastConnectTime;
   int _playerMaxCountLevel = 0;
   int _playerMoveSpeedLevel = 0;
   int _playerPriceUpLevel = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/navigation/navigation.h"
 #include "engine/triggers/triggers.h"
 #include "foundation/util/my_math.h"
 #include "game/build/door_create_area.h"
@@ -60,6 +61,7 @@ void Stage::OnEnable() { DecorationChange(Game().StageDecoration()); }
 
 void Stage::Declare(Fields& f) {
   f("stageObject", stageObject);
+  f("surfaces", surfaces);
   f("firstPosition", firstPosition);
   f("isZeroRotation", isZeroRotation);
   f("floorMaterials", floorMaterials);

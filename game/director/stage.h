@@ -8,6 +8,7 @@
 #include "game/director/tuning.h"
 
 class FloorLock;
+class NavSurface;
 class Worker;
 
 // A seasonal look. It indexes a stage's decorations and every list of props and outfits.
@@ -60,6 +61,8 @@ class Stage : public Component {
 
   // Active while this is the current stage.
   Ref<Object> stageObject;
+  // Its floor for walking. The navigation finds it by itself; this is for whoever reads the file.
+  Ref<NavSurface> surfaces;
   Vec3 firstPosition{};
   // Which way the pads' gauges fill.
   bool isZeroRotation = true;

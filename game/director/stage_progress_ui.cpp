@@ -32,6 +32,7 @@ void StageProgressUI::Declare(Fields& f) {
   f("progressText", _progressText);
   f("progressStageSprites", _progressStageSprites);
   f("commingsoonSprite", _commingsoonSprite);
+  f("progressText100", progressText100);
 }
 
 void StageProgressUI::Validate() const {
@@ -99,7 +100,7 @@ void StageProgressUI::SetProgress(float value, bool isUseTween, float delay) {
 Object& StageProgressUI::GetCurrentImageTransform() const { return _currentImage->Owner(); }
 
 void StageProgressUI::WritePercent() {
-  TMP_IntegerText::SetText(*_progressText, ToPercent(_slider->Value()), {}, " / 100");
+  TMP_IntegerText::SetText(*_progressText, ToPercent(_slider->Value()), {}, progressText100);
 }
 
 void StageProgressUI::WriteResult() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/assets/assets.h"
@@ -30,6 +31,9 @@ class StageProgressUI : public Component {
 
   void Declare(Fields& f) override;
   void Validate() const override;
+
+  // What follows the percentage.
+  std::string progressText100 = " / 100";
 
  private:
   void WritePercent();

@@ -115,6 +115,7 @@ void GameManager::SetStageObjects() {
   _progression.share = record.stageProgress;
   _progression.index = record.progressIndex;
   _stageDecoration = record.stageDecoration;
+  _lastConnectTime = record.lastConnectTime;
   _workerCount = record.workerCount;
   _workerMaxCountLevel = record.workerMaxCountLevel;
   _workerMoveSpeedLevel = record.workerMoveSpeedLevel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "game/director/singleton.h"
@@ -9,6 +10,7 @@
 class TouchManager : public Singleton<TouchManager> {
  public:
   const std::map<int, Touch>& TouchDictionary() const { return _touchDictionary; }
+  void SetTouchDictionary(std::map<int, Touch> touches) { _touchDictionary = std::move(touches); }
 
   void OnCreate() override;
   void OnFrame() override;

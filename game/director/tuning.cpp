@@ -14,6 +14,7 @@ void PlayerData::Declare(Fields& f) {
 void WorkerData::Declare(Fields& f) {
   f("maxCount", _maxCount);
   f("moveSpeed", _moveSpeed);
+  f("workerMaxEmploy", workerMaxEmploy);
 }
 
 void PlayerUpgradeData::Declare(Fields& f) {
@@ -35,6 +36,7 @@ void UpgradeSprite::Declare(Fields& f) {
 
 void StationData::Declare(Fields& f) {
   f("cost", cost);
+  f("moneyCost", moneyCost);
   f("upgradeSprite", _upgradeSprite);
 }
 

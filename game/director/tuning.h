@@ -31,6 +31,9 @@ class WorkerData {
 
   void Declare(Fields& f);
 
+  // The most workers, for the record: a stage hires as many as it lists.
+  int workerMaxEmploy = 5;
+
  private:
   std::vector<int> _maxCount{1, 2, 3, 4, 5, 6};
   std::vector<float> _moveSpeed{1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.0f};
@@ -84,6 +87,8 @@ class StationData {
 
   // Entry 0 builds the station, and entry g + 1 raises it from grade g.
   std::vector<CostData> cost;
+  // The same in coins, for the record: the pads charge `cost`.
+  std::vector<int> moneyCost;
 
  protected:
   void RequireOneForEachGrade(std::string_view name, size_t size) const;

@@ -93,13 +93,17 @@ void AdManager::LoadInterstitial() {
 bool AdManager::IsInterstitialReady() { return AnyAdapter() && AnyAdapter()->IsInterstitialReady(); }
 
 void AdManager::ShowInterstitial(InterstitialCallback callback, std::string_view placement,
-                                 bool waitUntilLoaded) {
+                                 bool waitUntilLoaded, float /*timeOut*/) {
   if (!EnabledAdapter()) return Answer(callback, false);
   EnabledAdapter()->ShowInterstitial(std::move(callback), placement, waitUntilLoaded, kSecondsToWait);
 }
 
 void AdManager::CancelInterstitial() {
-  if (auto* adapter = AnyAdapter()) adapter->CancelInterstitial();
+  if (AdManager* manager = singleton()) manager->Cancel_Interstitial();
+}
+
+void AdManager::Cancel_Interstitial() {
+  if (_adapter) _adapter->CancelInterstitial();
 }
 
 void AdManager::HideInterstitial() {

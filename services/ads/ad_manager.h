@@ -44,9 +44,12 @@ class AdManager : public Component {
 
   static void LoadInterstitial();
   static bool IsInterstitialReady();
+  // It waits kSecondsToWait at most, whatever `timeOut` says.
   static void ShowInterstitial(InterstitialCallback callback, std::string_view placement,
-                               bool waitUntilLoaded);
+                               bool waitUntilLoaded, float timeOut = kSecondsToWait);
+  // Of the one there is, if any. A pending interstitial is told that it was not shown.
   static void CancelInterstitial();
+  void Cancel_Interstitial();
   static void HideInterstitial();
 
   // Shows one if the gate lets it, and calls back when it is over or at once.

@@ -90,7 +90,9 @@ void ApplovinAdapter::OnAdEvent(const MediationEvent& event) {
 
 void ApplovinAdapter::LoadBanner(BannerPosiiton position) {
   const std::string& unit = BuildSetting::BANNER_AD_ID();
-  if (!unit.empty() && !_bannerShow) Sdk().CreateBanner(unit, position == BannerPosiiton::TOP);
+  if (unit.empty()) return;
+  _bannerPosition = position;
+  if (!_bannerShow) Sdk().CreateBanner(unit, _bannerPosition == BannerPosiiton::TOP);
 }
 
 void ApplovinAdapter::ShowBanner() {

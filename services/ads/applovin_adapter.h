@@ -53,6 +53,7 @@ class ApplovinAdapter final : public IAdapter {
 
   bool _bannerLoaded = false;
   bool _bannerShow = false;
+  BannerPosiiton _bannerPosition = BannerPosiiton::TOP;
 
   std::string _interstitialPlacement;
   bool _interstitialShow = false;

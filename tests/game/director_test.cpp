@@ -11,6 +11,7 @@
 #include "game/director/follow_camera.h"
 #include "game/director/guide_manager.h"
 #include "game/director/sound_manager.h"
+#include "game/director/transition_manager.h"
 #include "game/director/user_options.h"
 #include "game/pads/money_area.h"
 #include "game/pads/upgrade_area.h"
@@ -80,6 +81,19 @@ TEST_F(DirectorTest, ItSavesByItselfAMinuteAfterTheLastSave) {
   EXPECT_EQ(Preferences::GetInt("Money"), 0);
   StepFor(3);
   EXPECT_EQ(Preferences::GetInt("Money"), 7);
+}
+
+TEST_F(DirectorTest, TheFirstLaunchIsKeptOnATwelveHourClockAndABadOneStartsAgain) {
+  const DateTime afternoon = DateTime::From(2026, 3, 10, 15, 4, 5);
+  WallClock::Set(afternoon);
+  Preferences::SetText("gm_fd", "last spring");
+  EXPECT_EQ(GameManager::FirstDate(), afternoon);
+  EXPECT_EQ(Preferences::GetText("gm_fd"), "2026/03/10 03:04:05");
+
+  WallClock::Set(DateTime::From(2026, 3, 12, 16, 0, 0));
+  EXPECT_EQ(GameManager::FirstDate(), DateTime::From(2026, 3, 10, 3, 4, 5));
+  EXPECT_EQ(GameManager::DayNumber(), 3);
+  EXPECT_EQ(Preferences::GetText("gm_fd"), "2026/03/10 03:04:05");
 }
 
 TEST_F(DirectorTest, StoredValuesAreBroughtIntoRange) {
@@ -184,6 +198,26 @@ TEST_F(DirectorTest, TravellingInTheMiddleOfAMealAndAPanLeavesACafeThatGoesOnSel
   EXPECT_TRUE(StepUntil(isEating, 120));
 }
 
+TEST_F(DirectorTest, TheCurtainShutsWithAWobbleAndIgnoresACallWhileItMoves) {
+  TransitionManager& curtain = *Singletons::transitionManager;
+  const Object& left = *curtain.Owner().FindChild("Left");
+  const Object& cup = *curtain.Owner().FindChild("RightIcon/Cup");
+  curtain.TransitionClose();
+  StepFor(0.2f);
+  curtain.TransitionOpen();
+  StepFor(0.2f);
+  EXPECT_NEAR(EulerAngles(cup.LocalRotation()).z, 12, 0.01f);
+  StepFor(0.8f);
+  EXPECT_TRUE(left.IsActive());
+  EXPECT_NEAR(left.LocalPosition().x, 0, 1e-3f);
+  EXPECT_NEAR(EulerAngles(cup.LocalRotation()).z, 0, 0.01f);
+
+  curtain.TransitionOpen();
+  StepFor(0.6f);
+  EXPECT_FALSE(left.IsActive());
+  EXPECT_NEAR(left.LocalPosition().x, -550, 1e-3f);
+}
+
 TEST_F(DirectorTest, APanThatIsOvertakenStillArrivesAndTheCameraComesBack) {
   FollowCamera& camera = *Singletons::followCamera;
   int arrivals = 0;
@@ -245,6 +279,24 @@ TEST_F(DirectorTest, OneAbsenceIsPaidOnceWhetherInThePopupOrOnTheMap) {
 }
 
 // Boosts and offers
+
+TEST_F(DirectorTest, ACafeAnswersForTheWorkersAtTheDirectorsLevelsAndKeepsToDecorationsItHas) {
+  Stage& stage = Game().CurStageData();
+  Game().SetWorkerMaxCountLevel(2);
+  Game().SetWorkerMoveSpeedLevel(2);
+  Game().WorkerCapacityBoostOn(0);
+  Game().WorkerMoveSpeedBoostOn(0);
+  EXPECT_EQ(stage.WorkerMaxCount(), 5) << "3 at 1.5 times, rounded up";
+  EXPECT_FLOAT_EQ(stage.WorkerMoveSpeed(), 1.4f * 1.5f);
+
+  Object& everyday = Spawn("{}");
+  Object& winter = Spawn("{}");
+  stage.stageDecorations = {&everyday, &winter};
+  stage.DecorationChange(1);
+  stage.DecorationChange(static_cast<int>(Decoration::Total));
+  EXPECT_FALSE(everyday.IsActive());
+  EXPECT_TRUE(winter.IsActive());
+}
 
 TEST_F(DirectorTest, ARenewedBoostRunsItsFullTimeAndThenLeavesEverythingAsItWas) {
   frameTime = 0.1f;

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "game/characters/virtual_joystick.h"
 #include "game/director/follow_camera.h"
+#include "game/director/touch_manager.h"
 #include "tests/game/floor_test.h"
 
 class JoystickTest : public FloorTest {
@@ -99,4 +100,23 @@ TEST_F(JoystickTest, TheVirtualJoystickKeepsToOneFingerAndReportsItsAngle) {
   pad.IsEnableTouch = false;
   Step();
   EXPECT_FALSE(pad.IsMove());
+}
+
+TEST_F(JoystickTest, AVirtualJoystickBringsATouchManagerOnlyWhereThereIsNone) {
+  constexpr std::string_view kPad = R"({ "Canvas": {}, "children": [{
+      "Widget": { "anchor": "fill" }, "Image": { "raycastTarget": true },
+      "VirtualJoystick": { "bgTransform": "Pad", "joystickTransform": "Knob" },
+      "children": [{ "name": "Pad", "Widget": { "size": 200 }, "children": [{ "name": "Knob", "Widget": {} }] }] }] })";
+  TouchManager* theScenes = Singletons::touchManager;
+  ASSERT_NE(theScenes, nullptr);
+  const VirtualJoystick& first = *Spawn(kPad).FindBelow<VirtualJoystick>();
+  EXPECT_EQ(first.Owner().Find<TouchManager>(), nullptr);
+  EXPECT_EQ(Singletons::touchManager.Get(), theScenes);
+
+  theScenes->Owner().Destroy();
+  Step();
+  ASSERT_FALSE(Singletons::touchManager);
+  const VirtualJoystick& second = *Spawn(kPad).FindBelow<VirtualJoystick>();
+  EXPECT_EQ(Singletons::touchManager.Get(), second.Owner().Find<TouchManager>());
+  EXPECT_NE(Singletons::touchManager.Get(), nullptr);
 }

@@ -163,8 +163,9 @@ TEST_F(AdsTest, AWaitingInterstitialIsShownWhenItLoadsOrGivenUp) {
     StartServices();
     if (loads) Switchboard::Get().SetBehaviour("mediation.load", ServiceBehaviour::Answer);
     std::vector<bool> answers;
+    // The wait is 5 s, whatever is asked.
     for (int i = 0; i < 2; ++i)
-      AdManager::ShowInterstitial([&answers](bool shown) { answers.push_back(shown); }, "", true);
+      AdManager::ShowInterstitial([&answers](bool shown) { answers.push_back(shown); }, "", true, 30);
     StepFor(12);
     EXPECT_THAT(answers, ElementsAre(loads));
   }

@@ -1,4 +1,6 @@
 #include "app/core/user.h"
+#include "engine/storage/preferences.h"
+#include "game/director/analytics_manager.h"
 #include "services/analytics/adjust_event_settings.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/analytics/analytics_sender.h"
@@ -134,6 +136,23 @@ TEST_F(AnalyticsTest, ADelegatorIsLiveOnlyBetweenInitAndRelease) {
   send("late");
   EXPECT_THAT(TakeCalls(), ElementsAre(HasSubstr("live")));
   EXPECT_THAT(logged, ElementsAre(EndsWith("Tutorial:live:Start")));
+}
+
+TEST_F(AnalyticsTest, TheTutorialsOnceStepsAreSentOncePerInstallationAndAFalseFlagDoesNotCount) {
+  StartServices();
+  AnalyticsManager& funnel = Scene::Get().Create("Funnel").Add<AnalyticsManager>();
+  Preferences::SetBool("AnalyticsCreateTable5", false);
+  for (int i = 0; i < 2; ++i) {
+    funnel.OpenStage(1);
+    funnel.EnterStage(1);
+    funnel.CreateTable5();
+  }
+  EXPECT_THAT(TakeCalls("game_analytics.design"),
+              ElementsAre("game_analytics.design id:Tutorial:Stage2:Open",
+                          "game_analytics.design id:Tutorial:Stage2:Start",
+                          "game_analytics.design id:Tutorial:Step13:Open",
+                          "game_analytics.design id:Tutorial:Stage2:Start"));
+  EXPECT_TRUE(Preferences::GetBool("Stage2") && Preferences::GetBool("AnalyticsCreateTable5"));
 }
 
 }  // namespace
