@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/mixer.h"
@@ -64,6 +66,65 @@ TEST_F(AudioTest, TheOutputSoundsOnlyWhatShouldBeHeard) {
     silence(false);
     EXPECT_GT(peak(), 100) << name;
   }
+}
+
+// A second of a pure tone, as a plain 16-bit mono WAV file.
+std::string ToneWav(float hertz) {
+  constexpr int kRate = AudioOutput::kLoopbackRate;
+  std::string wav;
+  const auto put = [&wav](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) wav += static_cast<char>(value >> (8 * i) & 0xff);
+  };
+  wav += "RIFF";
+  put(36 + 2 * kRate, 4);
+  wav += "WAVEfmt ";
+  for (const auto& [value, bytes] :
+       {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {kRate, 4}, {2 * kRate, 4}, {2u, 2}, {16u, 2}})
+    put(value, bytes);
+  wav += "data";
+  put(2 * kRate, 4);
+  for (int i = 0; i < kRate; ++i)
+    put(static_cast<uint16_t>(std::lround(16000 * std::sin(2 * std::numbers::pi * hertz * i / kRate))), 2);
+  return wav;
+}
+
+TEST_F(AudioTest, TheOutputIsHeardAtItsPitchAndVolume) {
+  resources.Write("sounds/tone.wav", ToneWav(441));
+  AudioOutput output(AudioOutput::Kind::Loopback);
+  // The crossings of zero and the loudest sample of a second of the left channel, once the output's own
+  // fades have settled.
+  const auto listen = [&] {
+    std::vector<int16_t> samples(2 * AudioOutput::kLoopbackRate);
+    for (int settle = 0; settle < 2; ++settle) {
+      Step();
+      output.Update();
+      output.Render(samples);
+    }
+    int crossings = 0;
+    int peak = 0;
+    for (size_t i = 2; i < samples.size(); i += 2) {
+      crossings += (samples[i - 2] < 0) != (samples[i] < 0);
+      peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    }
+    return std::pair{crossings, peak};
+  };
+  AudioSource& source = AddSource(R"("clip": "sounds/tone", "loop": true, "playsOnEnable": true)");
+  const auto [crossings, peak] = listen();
+  EXPECT_NEAR(crossings, 2 * 441, 10) << "two crossings a cycle";
+  EXPECT_GT(peak, 1000);
+
+  source.pitch = 2;
+  EXPECT_NEAR(listen().first, 4 * 441, 20);
+  source.pitch = 0.5f;
+  EXPECT_NEAR(listen().first, 441, 10);
+
+  source.pitch = 1;
+  source.volume = 0.5f;
+  EXPECT_NEAR(listen().second, peak / 2, peak / 20);
+  Mixer::SetPaused(true);
+  EXPECT_LE(listen().second, 2);
+  Mixer::SetPaused(false);
+  EXPECT_NEAR(listen().second, peak / 2, peak / 20);
 }
 
 TEST_F(AudioTest, ADamagedFileIsAnErrorThatNamesIt) {
