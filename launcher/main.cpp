@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/assets/assets.h"
+#include "engine/render/bitmap.h"
 #include "engine/storage/files.h"
 #include "engine/window/window.h"
 #include "launcher/program.h"
@@ -14,6 +16,8 @@ int main() try {
   options.engine.seed = std::random_device()();
   options.engine.now = ReadSystemClock();
   Program program(options);
+  if (const auto icon = Bitmap::DecodePng(Assets::Get().Open("ui/splash/mascot", ".png").ReadBytes()))
+    window.SetIcon(*icon);
   window.Run(program.GetEngine());
   return 0;
 } catch (const std::exception& error) {

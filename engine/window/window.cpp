@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/audio/audio_output.h"
 #include "engine/engine.h"
+#include "engine/render/bitmap.h"
 #include "engine/window/pointer_events.h"
 
 namespace {
@@ -30,6 +32,20 @@ Window::Window(const char* title) : _context(GlContext::Kind::OnScreen, title) {
   SDL_StopTextInput();
   // Late frames tear rather than wait for a whole further refresh, where the driver can do that.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+}
+
+void Window::SetIcon(const Bitmap& picture) {
+  // Square, with the picture in the middle; and a bitmap's rows run from the bottom up, a surface's down.
+  const glm::ivec2 size = picture.Size();
+  const int side = std::max(size.x, size.y);
+  Bitmap icon({side, side});
+  for (int y = 0; y < size.y; ++y)
+    icon.Copy(picture, {0, y}, {size.x, 1}, {(side - size.x) / 2, side - 1 - y - (side - size.y) / 2});
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels().data(), side, side, 32, side * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(_context.GetWindow(), surface);
+  SDL_FreeSurface(surface);
 }
 
 DeviceInfo Window::DescribeDevice() const {

@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/window/gl_context.h"
 
+class Bitmap;
 class Engine;
 union SDL_Event;
 
@@ -17,6 +18,8 @@ class Window {
 
   // This machine and this window, all but the data folder.
   DeviceInfo DescribeDevice() const;
+  // What the desktop shows for the window in its task bar and switcher.
+  void SetIcon(const Bitmap& picture);
 
   // Runs frames until the window is closed, the process is told to end or the game asks to quit, and then
   // lets the game save. Without focus no frames run, and it sleeps.
