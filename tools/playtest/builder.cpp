@@ -25,6 +25,8 @@ class Builder : public PlaytestPlayer {
  public:
   explicit Builder(bool takesVideos) : _takesVideos(takesVideos) {}
 
+  void LetGo() override { _finger.Lift(); }
+
   void Think() override {
     if (Game().isLoading || !IsPlayUninterrupted()) {
       _errand.reset();

@@ -16,6 +16,8 @@ class Monkey : public PlaytestPlayer {
  public:
   explicit Monkey(uint64_t seed) : _random(seed * 7919) {}
 
+  void LetGo() override { _finger.Lift(); }
+
   void Think() override {
     if (Time::RealNow() >= _nextWhim) ActOnAWhim();
     if (_zone && _zone->IsLive() && !Game().isLoading) RideTo(_finger, _zone->WorldCenter());

@@ -10,6 +10,8 @@ class PlaytestPlayer {
   virtual ~PlaytestPlayer() = default;
   // Before each frame of the game scene.
   virtual void Think() {}
+  // Takes its finger off the screen, to look at what it shows.
+  virtual void LetGo() {}
 };
 
 std::unique_ptr<PlaytestPlayer> MakeBuilder(const PlaytestOptions& options);

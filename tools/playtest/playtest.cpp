@@ -74,6 +74,7 @@ class Run {
     }
     const bool reached = IsAtGoal() || !(_options.untilGuide || _options.untilCafes || _options.untilButton);
     if (_options.untilButton) {
+      _player->LetGo();
       for (double waited = 0; waited < kScreenOpeningTime; waited += FrameTime()) Step();
     }
     if (!_options.screenshot.empty())
