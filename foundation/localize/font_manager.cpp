@@ -117,6 +117,7 @@ void FontManager::ChangeLanguage(Language language) {
   LoadFontData();
   for (const FontChangeListener* listener : _listenerSet) ApplyFont(listener);
   LocaleHelper::OnChangeLanguage();
+  languageChanged.Raise();
 }
 
 void FontManager::ApplyFont(const FontChangeListener* listener) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/facility.h"
 #include "engine/scene/component.h"
 #include "foundation/localize/language.h"
@@ -73,6 +74,9 @@ class FontManager : public Facility<FontManager> {
   void ApplyFontUnlessListening(Text& text) const;
   void RegisterListener(FontChangeListener* listener);
   void UnregisterListener(const FontChangeListener* listener);
+
+  // Raised once every text has its new font and words, for whoever puts words together in code.
+  Event<> languageChanged;
 
  private:
   void Init();

@@ -3,6 +3,7 @@
 #include "app/statics/locale.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/localize/font_manager.h"
 #include "foundation/util/my_math.h"
 #include "game/pads/money_area.h"
 #include "game/stations/at_level.h"
@@ -16,6 +17,7 @@
 
 namespace {
 
+using Velquin::Localize::FontManager;
 using Velquin::Statics::ExtensionMethod::Locale;
 
 // In money units.
@@ -56,15 +58,26 @@ const Registry<BoostArea>& FloorOffer::Pads() const {
                                                  : CurStage().playerCapacityADBoostArea;
 }
 
+void FloorOffer::OnEnable() {
+  FontManager::Instance().languageChanged.Subscribe(this, [this] {
+    if (_pad) Write(*_pad);
+  });
+}
+
+void FloorOffer::OnDisable() {
+  if (FontManager::Exists()) FontManager::Get().languageChanged.Unsubscribe(this);
+}
+
 void FloorOffer::Open(BoostArea& pad) {
-  if (_kind == BoostAreaType::MoneyBoost) {
-    _text->SetText(TextBuilder().TruncatedAmount(MoneyProduct(MoneyOnOffer(pad), CurStage().MoneyUnit())));
-  } else {
-    WriteBoost(pad);
-  }
+  Write(pad);
   _pad = &pad;
   ShowOnly(_backgrounds, Game().StageDecoration());
   Owner().SetActive(true);
+}
+
+void FloorOffer::Write(const BoostArea& pad) const {
+  if (_kind != BoostAreaType::MoneyBoost) return WriteBoost(pad);
+  _text->SetText(TextBuilder().TruncatedAmount(MoneyProduct(MoneyOnOffer(pad), CurStage().MoneyUnit())));
 }
 
 void FloorOffer::WriteBoost(const BoostArea& pad) const {

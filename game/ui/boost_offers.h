@@ -24,9 +24,13 @@ class FloorOffer : public Component {
   void Declare(Fields& f) override;
   void Validate() const override;
   void OnCreate() override;
+  // While it is open, a change of language writes its words again.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   const Registry<BoostArea>& Pads() const;
+  void Write(const BoostArea& pad) const;
   void WriteBoost(const BoostArea& pad) const;
   void Grant(const BoostArea& pad) const;
   void End();

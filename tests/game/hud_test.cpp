@@ -104,6 +104,15 @@ TEST_F(HudTest, AFloorOfferPaysThePadThatAskedWhereverTheBaristaIsAfterTheVideo)
   EXPECT_EQ(Game().PlayerMoveSpeedBoost(), 1.5f);
 }
 
+TEST_F(HudTest, AnOpenFloorOfferSpeaksTheLanguageJustChosen) {
+  At("SpeedBoost").SetActive(true);
+  StandAt("SpeedBoost");
+  Step(2);
+  EXPECT_EQ(TextOf("Hud/SpeedOffer/Worth"), "Speed +50%");
+  Velquin::Localize::FontManager::Instance().ChangeLanguage(Language::German);
+  EXPECT_EQ(TextOf("Hud/SpeedOffer/Worth"), "Tempo +50%");
+}
+
 TEST_F(HudTest, AHudOfferStartsItsBoostAndATimerThatEndsWithIt) {
   Object& button = GameUi().BoostADButton(BoostKind::FoodEatSpeed);
   button.SetActive(true);
