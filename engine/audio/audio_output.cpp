@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "engine/audio/mixer.h"
@@ -60,13 +61,10 @@ void Follow(Channel& channel, const Voice& voice) {
 class AudioOutput::Channels {
  public:
   static std::unique_ptr<Channels> Open(Kind kind) {
-    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                          ALC_STEREO_SOFT,
-                                          ALC_FORMAT_TYPE_SOFT,
-                                          ALC_SHORT_SOFT,
-                                          ALC_FREQUENCY,
-                                          kLoopbackRate,
-                                          0};
+    // Floats are not dithered, and without the limiter a mix that is too loud shows as such.
+    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                          ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackRate,
+                                          ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
     const bool isLoopback = kind == Kind::Loopback;
     auto opened = std::make_unique<Channels>();
     opened->_device.reset(isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
@@ -105,7 +103,7 @@ class AudioOutput::Channels {
     }
   }
 
-  void Render(std::span<int16_t> samples) {
+  void Render(std::span<float> samples) {
     alcRenderSamplesSOFT(_device.get(), samples.data(), static_cast<ALCsizei>(samples.size() / 2));
   }
 
@@ -163,6 +161,6 @@ void AudioOutput::Update() {
   if (_channels) _channels->Update();
 }
 
-void AudioOutput::Render(std::span<int16_t> samples) {
+void AudioOutput::Render(std::span<float> samples) {
   if (_channels) _channels->Render(samples);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/mixer.h"
@@ -38,14 +39,13 @@ TEST_F(AudioTest, TheOutputSoundsOnlyWhatShouldBeHeard) {
   AudioOutput output(AudioOutput::Kind::Loopback);
   // The loudest sample of half a second, after the output's own fades have settled.
   const auto peak = [&] {
-    std::vector<int16_t> samples(AudioOutput::kLoopbackRate);
+    std::vector<float> samples(AudioOutput::kLoopbackRate);
     Step();
     output.Update();
     output.Render(samples);
     output.Render(samples);
-    return *std::ranges::max_element(samples);
+    return std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
   };
-  constexpr int kDither = 2;
   Spawn(R"({"AudioListener": {}})");
   AudioSource& source = AddSource(R"("clip": "sounds/coffee_machine", "loop": true, "playsOnEnable": true,
                                      "spatialBlend": 1, "rolloff": "Linear", "maxDistance": 10)");
@@ -60,9 +60,9 @@ TEST_F(AudioTest, TheOutputSoundsOnlyWhatShouldBeHeard) {
       {"stop", [&](bool on) { on ? source.Stop() : source.Play(); }}};
   for (const auto& [name, silence] : silencers) {
     silence(true);
-    EXPECT_LE(peak(), kDither) << name;
+    EXPECT_EQ(peak(), 0) << name;
     silence(false);
-    EXPECT_GT(peak(), 100) << name;
+    EXPECT_GT(std::abs(peak()), 0.003f) << name;
   }
 }
 
