@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int kChannelCount = 48;
+// A sound cut off mid-wave clicks, so a stopped one is silenced first and stopped this many updates later,
+// once the device has ramped its gain down.
+constexpr int kFadeUpdates = 3;
 
 struct Closer {
   void operator()(ALCdevice* device) const { alcCloseDevice(device); }
@@ -33,6 +36,7 @@ struct Channel {
   uint64_t voiceId = 0;  // 0 when it is free, or ringing out.
   int priority = 0;
   bool isAtEnd = false;
+  int fadeUpdates = 0;  // Left until it is stopped.
 };
 
 bool IsSounding(const Channel& channel) {
@@ -73,6 +77,12 @@ class AudioOutput::Channels {
     if (!opened->_context || !alcMakeContextCurrent(opened->_context.get())) return nullptr;
     opened->_canIdle = !isLoopback;
     for (Channel& channel : opened->_channels) alGenSources(1, &channel.source);
+    // Linear resampling mirrors a clip's partials above 10 kHz; OpenAL Soft lists the best resampler last.
+    if (alIsExtensionPresent("AL_SOFT_source_resampler")) {
+      const ALint best = alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1;
+      for (const Channel& channel : opened->_channels)
+        alSourcei(channel.source, AL_SOURCE_RESAMPLER_SOFT, best);
+    }
     return opened;
   }
 
@@ -87,10 +97,14 @@ class AudioOutput::Channels {
     if (_isHeld) return;
     const std::span<const Voice> voices = Mixer::Get().Voices();
     for (Channel& channel : _channels) {
+      if (channel.fadeUpdates > 0 && --channel.fadeUpdates == 0) alSourceStop(channel.source);
       if (channel.voiceId == 0 || std::ranges::find(voices, channel.voiceId, &Voice::id) != voices.end())
         continue;
       // The device lags behind the frame's clock, so a clip that ran to its end is left to ring out.
-      if (!channel.isAtEnd) alSourceStop(channel.source);
+      if (!channel.isAtEnd) {
+        alSourcef(channel.source, AL_GAIN, 0);
+        channel.fadeUpdates = kFadeUpdates;
+      }
       channel.voiceId = 0;
     }
     for (const Voice& voice : voices) {
@@ -127,6 +141,7 @@ class AudioOutput::Channels {
       if (channel->priority <= voice.source->priority) return;
     }
     alSourceStop(channel->source);
+    channel->fadeUpdates = 0;
     alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(BufferOf(*voice.clip)));
     channel->voiceId = voice.id;
     Follow(*channel, voice);
