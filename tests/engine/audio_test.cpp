@@ -66,6 +66,26 @@ TEST_F(AudioTest, TheOutputSoundsOnlyWhatShouldBeHeard) {
   }
 }
 
+TEST_F(AudioTest, AStoppedSoundFadesOutInsteadOfClicking) {
+  AudioOutput output(AudioOutput::Kind::Loopback);
+  AudioSource& source = AddSource(R"("clip": "sounds/music", "loop": true, "playsOnEnable": true)");
+  std::vector<float> frames(2 * 64);
+  const auto next = [&] {
+    Step();
+    output.Update();
+    output.Render(frames);
+  };
+  // Where the wave is far from 0, so that a cut would be a step.
+  do next();
+  while (std::abs(frames.back()) < 0.02f);
+  const float last = frames.back();
+  source.Stop();
+  next();
+  EXPECT_LT(std::abs(frames.front() - last), std::abs(last) / 2);
+  for (int update = 0; update < 4; ++update) next();
+  EXPECT_THAT(frames, testing::Each(0.0f));
+}
+
 TEST_F(AudioTest, ADamagedFileIsAnErrorThatNamesIt) {
   const std::string whole = Assets::Get().Open("sounds/trash", ".wav").ReadBytes();
   for (const size_t size : {size_t{3}, size_t{12}, size_t{30}, whole.size() / 2}) {
