@@ -19,8 +19,8 @@
 namespace {
 
 constexpr int kChannelCount = 48;
-// A sound cut off mid-wave clicks, so a stopped one is silenced first and stopped this many updates later,
-// once the device has ramped its gain down.
+// A sound cut off mid-wave clicks, so a stopped or held one is silenced first and stopped or paused this many
+// updates later, once the device has ramped its gain down.
 constexpr int kFadeUpdates = 3;
 
 struct Closer {
@@ -39,11 +39,13 @@ struct Channel {
   int fadeUpdates = 0;  // Left until it is stopped.
 };
 
-bool IsSounding(const Channel& channel) {
+ALint StateOf(const Channel& channel) {
   ALint state = 0;
   alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
-  return state == AL_PLAYING;
+  return state;
 }
+
+bool IsSounding(const Channel& channel) { return StateOf(channel) == AL_PLAYING; }
 
 // Distance and side are worked out here, so OpenAL only ever sees a point on a circle round the listener.
 void Follow(Channel& channel, const Voice& voice) {
@@ -94,7 +96,7 @@ class AudioOutput::Channels {
 
   void Update() {
     SetHeld(Mixer::IsPaused() || !Engine::Get().HasFocus());
-    if (_isHeld) return;
+    if (_isHeld) return Hold();
     const std::span<const Voice> voices = Mixer::Get().Voices();
     for (Channel& channel : _channels) {
       if (channel.fadeUpdates > 0 && --channel.fadeUpdates == 0) alSourceStop(channel.source);
@@ -124,13 +126,24 @@ class AudioOutput::Channels {
  private:
   void SetHeld(bool isHeld) {
     if (std::exchange(_isHeld, isHeld) == isHeld) return;
-    for (const Channel& channel : _channels) {
-      ALint state = 0;
-      alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
-      if (isHeld && state == AL_PLAYING) alSourcePause(channel.source);
-      if (!isHeld && state == AL_PAUSED) alSourcePlay(channel.source);
+    if (isHeld) {
+      for (const Channel& channel : _channels) alSourcef(channel.source, AL_GAIN, 0);
+      _holdUpdates = kFadeUpdates;
+    } else if (std::exchange(_holdUpdates, 0) == 0) {
+      for (const Channel& channel : _channels) {
+        if (StateOf(channel) == AL_PAUSED) alSourcePlay(channel.source);
+      }
+      if (_canIdle) alcDeviceResumeSOFT(_device.get());
     }
-    if (_canIdle) isHeld ? alcDevicePauseSOFT(_device.get()) : alcDeviceResumeSOFT(_device.get());
+  }
+
+  // Pauses what plays once it has faded out, and the device with it.
+  void Hold() {
+    if (_holdUpdates == 0 || --_holdUpdates > 0) return;
+    for (const Channel& channel : _channels) {
+      if (StateOf(channel) == AL_PLAYING) alSourcePause(channel.source);
+    }
+    if (_canIdle) alcDevicePauseSOFT(_device.get());
   }
 
   void Begin(const Voice& voice) {
@@ -164,6 +177,7 @@ class AudioOutput::Channels {
   std::map<std::string, ALuint> _buffers;
   bool _canIdle = false;
   bool _isHeld = false;
+  int _holdUpdates = 0;  // Left until what is held is paused.
 };
 
 AudioOutput::AudioOutput(Kind kind) : _channels(Channels::Open(kind)) {

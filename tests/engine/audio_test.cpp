@@ -66,7 +66,7 @@ TEST_F(AudioTest, TheOutputSoundsOnlyWhatShouldBeHeard) {
   }
 }
 
-TEST_F(AudioTest, AStoppedSoundFadesOutInsteadOfClicking) {
+TEST_F(AudioTest, ASoundThatIsCutOffFadesOutAndOneThatIsHeldFadesBackIn) {
   AudioOutput output(AudioOutput::Kind::Loopback);
   AudioSource& source = AddSource(R"("clip": "sounds/music", "loop": true, "playsOnEnable": true)");
   std::vector<float> frames(2 * 64);
@@ -75,15 +75,32 @@ TEST_F(AudioTest, AStoppedSoundFadesOutInsteadOfClicking) {
     output.Update();
     output.Render(frames);
   };
-  // Where the wave is far from 0, so that a cut would be a step.
-  do next();
-  while (std::abs(frames.back()) < 0.02f);
-  const float last = frames.back();
-  source.Stop();
-  next();
-  EXPECT_LT(std::abs(frames.front() - last), std::abs(last) / 2);
-  for (int update = 0; update < 4; ++update) next();
-  EXPECT_THAT(frames, testing::Each(0.0f));
+  const std::tuple<const char*, std::function<void(bool)>, bool> cutters[] = {
+      {"stop", [&](bool on) { on ? source.Stop() : source.Play(); }, false},
+      {"pause", [](bool on) { Mixer::SetPaused(on); }, true},
+      {"focus", [&](bool on) { engine->SetFocus(!on); }, true}};
+  for (const auto& [name, cut, resumes] : cutters) {
+    // Where the wave is far from 0, so that a cut would be a step.
+    do next();
+    while (std::abs(frames.back()) < 0.02f);
+    const float last = frames.back();
+    cut(true);
+    next();
+    EXPECT_LT(std::abs(frames.front() - last), std::abs(last) / 2) << name;
+    for (int update = 0; update < 4; ++update) next();
+    EXPECT_THAT(frames, testing::Each(0.0f)) << name;
+
+    cut(false);
+    next();
+    if (resumes) {
+      EXPECT_LT(std::abs(frames.front()), 1e-3f) << name << " resumes mid-wave at full gain";
+    }
+    float loudest = 0;
+    for (int update = 0; update < 4; ++update, next()) {
+      for (const float sample : frames) loudest = std::max(loudest, std::abs(sample));
+    }
+    EXPECT_GT(loudest, 0.005f) << name;
+  }
 }
 
 TEST_F(AudioTest, ADamagedFileIsAnErrorThatNamesIt) {
