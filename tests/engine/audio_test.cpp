@@ -103,6 +103,20 @@ TEST_F(AudioTest, ASoundThatIsCutOffFadesOutAndOneThatIsHeldFadesBackIn) {
   }
 }
 
+TEST_F(AudioTest, TheSameOneShotTwiceInAFrameIsPlayedOnce) {
+  AudioSource& source = AddSource("");
+  const Asset<AudioClip> clip = Assets::Get().Load<AudioClip>("sounds/trash");
+  source.PlayOneShot(clip);
+  source.PlayOneShot(clip);
+  EXPECT_EQ(Mixer::Get().Voices().size(), 1u);
+  source.pitch = 1.5f;
+  source.PlayOneShot(clip);
+  EXPECT_EQ(Mixer::Get().Voices().size(), 2u) << "at another pitch it is another sound";
+  Step();
+  source.PlayOneShot(clip);
+  EXPECT_EQ(Mixer::Get().Voices().size(), 3u) << "a frame later it is heard again";
+}
+
 TEST_F(AudioTest, ADamagedFileIsAnErrorThatNamesIt) {
   const std::string whole = Assets::Get().Open("sounds/trash", ".wav").ReadBytes();
   for (const size_t size : {size_t{3}, size_t{12}, size_t{30}, whole.size() / 2}) {
