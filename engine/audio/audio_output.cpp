@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "engine/audio/mixer.h"
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr int kChannelCount = 48;
+// A sound cut off mid-wave clicks, so a stopped or held one is silenced first and stopped or paused this many
+// updates later, once the device has ramped its gain down.
+constexpr int kFadeUpdates = 3;
 
 struct Closer {
   void operator()(ALCdevice* device) const { alcCloseDevice(device); }
@@ -32,13 +36,16 @@ struct Channel {
   uint64_t voiceId = 0;  // 0 when it is free, or ringing out.
   int priority = 0;
   bool isAtEnd = false;
+  int fadeUpdates = 0;  // Left until it is stopped.
 };
 
-bool IsSounding(const Channel& channel) {
+ALint StateOf(const Channel& channel) {
   ALint state = 0;
   alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
-  return state == AL_PLAYING;
+  return state;
 }
+
+bool IsSounding(const Channel& channel) { return StateOf(channel) == AL_PLAYING; }
 
 // Distance and side are worked out here, so OpenAL only ever sees a point on a circle round the listener.
 void Follow(Channel& channel, const Voice& voice) {
@@ -60,13 +67,10 @@ void Follow(Channel& channel, const Voice& voice) {
 class AudioOutput::Channels {
  public:
   static std::unique_ptr<Channels> Open(Kind kind) {
-    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                          ALC_STEREO_SOFT,
-                                          ALC_FORMAT_TYPE_SOFT,
-                                          ALC_SHORT_SOFT,
-                                          ALC_FREQUENCY,
-                                          kLoopbackRate,
-                                          0};
+    // Floats are not dithered, and without the limiter a mix that is too loud shows as such.
+    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                          ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackRate,
+                                          ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
     const bool isLoopback = kind == Kind::Loopback;
     auto opened = std::make_unique<Channels>();
     opened->_device.reset(isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
@@ -75,6 +79,12 @@ class AudioOutput::Channels {
     if (!opened->_context || !alcMakeContextCurrent(opened->_context.get())) return nullptr;
     opened->_canIdle = !isLoopback;
     for (Channel& channel : opened->_channels) alGenSources(1, &channel.source);
+    // Linear resampling mirrors a clip's partials above 10 kHz; OpenAL Soft lists the best resampler last.
+    if (alIsExtensionPresent("AL_SOFT_source_resampler")) {
+      const ALint best = alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1;
+      for (const Channel& channel : opened->_channels)
+        alSourcei(channel.source, AL_SOURCE_RESAMPLER_SOFT, best);
+    }
     return opened;
   }
 
@@ -86,13 +96,17 @@ class AudioOutput::Channels {
 
   void Update() {
     SetHeld(Mixer::IsPaused() || !Engine::Get().HasFocus());
-    if (_isHeld) return;
+    if (_isHeld) return Hold();
     const std::span<const Voice> voices = Mixer::Get().Voices();
     for (Channel& channel : _channels) {
+      if (channel.fadeUpdates > 0 && --channel.fadeUpdates == 0) alSourceStop(channel.source);
       if (channel.voiceId == 0 || std::ranges::find(voices, channel.voiceId, &Voice::id) != voices.end())
         continue;
       // The device lags behind the frame's clock, so a clip that ran to its end is left to ring out.
-      if (!channel.isAtEnd) alSourceStop(channel.source);
+      if (!channel.isAtEnd) {
+        alSourcef(channel.source, AL_GAIN, 0);
+        channel.fadeUpdates = kFadeUpdates;
+      }
       channel.voiceId = 0;
     }
     for (const Voice& voice : voices) {
@@ -105,20 +119,31 @@ class AudioOutput::Channels {
     }
   }
 
-  void Render(std::span<int16_t> samples) {
+  void Render(std::span<float> samples) {
     alcRenderSamplesSOFT(_device.get(), samples.data(), static_cast<ALCsizei>(samples.size() / 2));
   }
 
  private:
   void SetHeld(bool isHeld) {
     if (std::exchange(_isHeld, isHeld) == isHeld) return;
-    for (const Channel& channel : _channels) {
-      ALint state = 0;
-      alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
-      if (isHeld && state == AL_PLAYING) alSourcePause(channel.source);
-      if (!isHeld && state == AL_PAUSED) alSourcePlay(channel.source);
+    if (isHeld) {
+      for (const Channel& channel : _channels) alSourcef(channel.source, AL_GAIN, 0);
+      _holdUpdates = kFadeUpdates;
+    } else if (std::exchange(_holdUpdates, 0) == 0) {
+      for (const Channel& channel : _channels) {
+        if (StateOf(channel) == AL_PAUSED) alSourcePlay(channel.source);
+      }
+      if (_canIdle) alcDeviceResumeSOFT(_device.get());
     }
-    if (_canIdle) isHeld ? alcDevicePauseSOFT(_device.get()) : alcDeviceResumeSOFT(_device.get());
+  }
+
+  // Pauses what plays once it has faded out, and the device with it.
+  void Hold() {
+    if (_holdUpdates == 0 || --_holdUpdates > 0) return;
+    for (const Channel& channel : _channels) {
+      if (StateOf(channel) == AL_PLAYING) alSourcePause(channel.source);
+    }
+    if (_canIdle) alcDevicePauseSOFT(_device.get());
   }
 
   void Begin(const Voice& voice) {
@@ -129,6 +154,7 @@ class AudioOutput::Channels {
       if (channel->priority <= voice.source->priority) return;
     }
     alSourceStop(channel->source);
+    channel->fadeUpdates = 0;
     alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(BufferOf(*voice.clip)));
     channel->voiceId = voice.id;
     Follow(*channel, voice);
@@ -151,6 +177,7 @@ class AudioOutput::Channels {
   std::map<std::string, ALuint> _buffers;
   bool _canIdle = false;
   bool _isHeld = false;
+  int _holdUpdates = 0;  // Left until what is held is paused.
 };
 
 AudioOutput::AudioOutput(Kind kind) : _channels(Channels::Open(kind)) {
@@ -163,6 +190,6 @@ void AudioOutput::Update() {
   if (_channels) _channels->Update();
 }
 
-void AudioOutput::Render(std::span<int16_t> samples) {
+void AudioOutput::Render(std::span<float> samples) {
   if (_channels) _channels->Render(samples);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -17,8 +16,8 @@ class AudioOutput {
   // After each frame and each change of focus. Without focus it is silent and idle.
   void Update();
 
-  // The next samples of a loopback output, left and right in turn.
-  void Render(std::span<int16_t> samples);
+  // The next samples of a loopback output, left and right in turn, full scale at 1. Silence is exactly 0.
+  void Render(std::span<float> samples);
 
  private:
   class Channels;

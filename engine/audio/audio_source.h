@@ -13,7 +13,7 @@ class AudioSource : public Component {
  public:
   // Its own clip, from the beginning, after `delay` real seconds.
   void Play(float delay = 0);
-  // Over whatever it is playing, at the pitch that it has now.
+  // Over whatever it is playing, at the pitch that it has now. The same one-shot twice in a frame plays once.
   void PlayOneShot(const Asset<AudioClip>& oneShot, float volumeScale = 1);
   // One-shots too.
   void Stop();

@@ -11,12 +11,21 @@ constexpr float kLowestPitch = 0.01f;
 
 constexpr size_t kMostVoices = 128;
 
+// Whether `later` would start with `earlier`, as one sound twice as loud.
+bool Doubles(const Voice& later, const Voice& earlier) {
+  return earlier.position == 0 && earlier.delay == later.delay && earlier.clip == later.clip &&
+         earlier.oneShotPitch == later.oneShotPitch && earlier.source.GetId() == later.source.GetId();
+}
+
 }  // namespace
 
 float Voice::Pitch() const { return std::max(oneShotPitch.value_or(source->pitch), kLowestPitch); }
 
 void Mixer::Start(Voice voice) {
-  if (voice.oneShotPitch && (_isPaused || _voices.size() >= kMostVoices)) return;
+  const auto doubles = [&voice](const Voice& other) { return Doubles(voice, other); };
+  if (voice.oneShotPitch &&
+      (_isPaused || _voices.size() >= kMostVoices || std::ranges::any_of(_voices, doubles)))
+    return;
   voice.id = ++_lastId;
   _voices.push_back(std::move(voice));
 }

@@ -40,14 +40,13 @@ TEST_F(AudioTest, TheOutputSoundsOnlyWhatShouldBeHeard) {
   AudioOutput output(AudioOutput::Kind::Loopback);
   // The loudest sample of half a second, after the output's own fades have settled.
   const auto peak = [&] {
-    std::vector<int16_t> samples(AudioOutput::kLoopbackRate);
+    std::vector<float> samples(AudioOutput::kLoopbackRate);
     Step();
     output.Update();
     output.Render(samples);
     output.Render(samples);
-    return *std::ranges::max_element(samples);
+    return std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
   };
-  constexpr int kDither = 2;
   Spawn(R"({"AudioListener": {}})");
   AudioSource& source = AddSource(R"("clip": "sounds/coffee_machine", "loop": true, "playsOnEnable": true,
                                      "spatialBlend": 1, "rolloff": "Linear", "maxDistance": 10)");
@@ -62,9 +61,9 @@ TEST_F(AudioTest, TheOutputSoundsOnlyWhatShouldBeHeard) {
       {"stop", [&](bool on) { on ? source.Stop() : source.Play(); }}};
   for (const auto& [name, silence] : silencers) {
     silence(true);
-    EXPECT_LE(peak(), kDither) << name;
+    EXPECT_EQ(peak(), 0) << name;
     silence(false);
-    EXPECT_GT(peak(), 100) << name;
+    EXPECT_GT(std::abs(peak()), 0.003f) << name;
   }
 }
 
@@ -94,24 +93,24 @@ TEST_F(AudioTest, TheOutputIsHeardAtItsPitchAndVolume) {
   // The crossings of zero and the loudest sample of a second of the left channel, once the output's own
   // fades have settled.
   const auto listen = [&] {
-    std::vector<int16_t> samples(2 * AudioOutput::kLoopbackRate);
-    for (int settle = 0; settle < 2; ++settle) {
+    std::vector<float> samples(2 * AudioOutput::kLoopbackRate);
+    for (int settle = 0; settle < 4; ++settle) {
       Step();
       output.Update();
       output.Render(samples);
     }
     int crossings = 0;
-    int peak = 0;
+    float peak = 0;
     for (size_t i = 2; i < samples.size(); i += 2) {
       crossings += (samples[i - 2] < 0) != (samples[i] < 0);
-      peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+      peak = std::max(peak, std::abs(samples[i]));
     }
     return std::pair{crossings, peak};
   };
   AudioSource& source = AddSource(R"("clip": "sounds/tone", "loop": true, "playsOnEnable": true)");
   const auto [crossings, peak] = listen();
   EXPECT_NEAR(crossings, 2 * 441, 10) << "two crossings a cycle";
-  EXPECT_GT(peak, 1000);
+  EXPECT_GT(peak, 0.03f);
 
   source.pitch = 2;
   EXPECT_NEAR(listen().first, 4 * 441, 20);
@@ -122,9 +121,60 @@ TEST_F(AudioTest, TheOutputIsHeardAtItsPitchAndVolume) {
   source.volume = 0.5f;
   EXPECT_NEAR(listen().second, peak / 2, peak / 20);
   Mixer::SetPaused(true);
-  EXPECT_LE(listen().second, 2);
+  EXPECT_EQ(listen().second, 0);
   Mixer::SetPaused(false);
   EXPECT_NEAR(listen().second, peak / 2, peak / 20);
+}
+
+TEST_F(AudioTest, ASoundThatIsCutOffFadesOutAndOneThatIsHeldFadesBackIn) {
+  AudioOutput output(AudioOutput::Kind::Loopback);
+  AudioSource& source = AddSource(R"("clip": "sounds/music", "loop": true, "playsOnEnable": true)");
+  std::vector<float> frames(2 * 64);
+  const auto next = [&] {
+    Step();
+    output.Update();
+    output.Render(frames);
+  };
+  const std::tuple<const char*, std::function<void(bool)>, bool> cutters[] = {
+      {"stop", [&](bool on) { on ? source.Stop() : source.Play(); }, false},
+      {"pause", [](bool on) { Mixer::SetPaused(on); }, true},
+      {"focus", [&](bool on) { engine->SetFocus(!on); }, true}};
+  for (const auto& [name, cut, resumes] : cutters) {
+    // Where the wave is far from 0, so that a cut would be a step.
+    do next();
+    while (std::abs(frames.back()) < 0.02f);
+    const float last = frames.back();
+    cut(true);
+    next();
+    EXPECT_LT(std::abs(frames.front() - last), std::abs(last) / 2) << name;
+    for (int update = 0; update < 4; ++update) next();
+    EXPECT_THAT(frames, testing::Each(0.0f)) << name;
+
+    cut(false);
+    next();
+    if (resumes) {
+      EXPECT_LT(std::abs(frames.front()), 1e-3f) << name << " resumes mid-wave at full gain";
+    }
+    float loudest = 0;
+    for (int update = 0; update < 4; ++update, next()) {
+      for (const float sample : frames) loudest = std::max(loudest, std::abs(sample));
+    }
+    EXPECT_GT(loudest, 0.005f) << name;
+  }
+}
+
+TEST_F(AudioTest, TheSameOneShotTwiceInAFrameIsPlayedOnce) {
+  AudioSource& source = AddSource("");
+  const Asset<AudioClip> clip = Assets::Get().Load<AudioClip>("sounds/trash");
+  source.PlayOneShot(clip);
+  source.PlayOneShot(clip);
+  EXPECT_EQ(Mixer::Get().Voices().size(), 1u);
+  source.pitch = 1.5f;
+  source.PlayOneShot(clip);
+  EXPECT_EQ(Mixer::Get().Voices().size(), 2u) << "at another pitch it is another sound";
+  Step();
+  source.PlayOneShot(clip);
+  EXPECT_EQ(Mixer::Get().Voices().size(), 3u) << "a frame later it is heard again";
 }
 
 TEST_F(AudioTest, ADamagedFileIsAnErrorThatNamesIt) {

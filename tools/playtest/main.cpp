@@ -25,7 +25,7 @@ void SetGoal(PlaytestOptions& options, const std::string& goal) {
   }
 }
 
-void AddOptions(CLI::App& app, PlaytestOptions& options) {
+void AddOptions(CLI::App& app, PlaytestOptions& options, std::string& recording) {
   const std::map<std::string, PlayerKind> kinds{
       {"idle", PlayerKind::Idle}, {"builder", PlayerKind::Builder}, {"monkey", PlayerKind::Monkey}};
   app.add_option("--data", options.dataFolder,
@@ -58,6 +58,10 @@ void AddOptions(CLI::App& app, PlaytestOptions& options) {
       ->expected(2)
       ->check(CLI::Range(16, 4096));
   app.add_option("--screenshot", options.screenshot, "A PNG of the last frame");
+  app.add_option("--record", recording,
+                 "A WAV of all that the game plays, and FILE.cues of when each sound began");
+  app.add_flag("--sound-off", options.switchesSoundOff,
+               "The player first switches sound off in the settings");
 }
 
 }  // namespace
@@ -76,13 +80,16 @@ void AddOptions(CLI::App& app, PlaytestOptions& options) {
 int main(int argc, char** argv) try {
   CLI::App app("Plays the real game by touch, checks it as it goes, and prints its figures as JSON");
   PlaytestOptions options{.countAllocations = [] { return allocationCount; }};
-  AddOptions(app, options);
+  std::string recording;
+  AddOptions(app, options, recording);
   CLI11_PARSE(app, argc, argv);
+  options.recordsSound = !recording.empty();
   if (app.count("--until") && !app.count("--seconds")) options.seconds = kSecondsForAGoal;
 
   std::optional<TemporaryFolder> fresh;
   if (options.dataFolder.empty()) options.dataFolder = fresh.emplace().Path();
   const PlaytestResult result = Playtest(options);
+  if (!recording.empty()) result.sound.Save(recording);
   fmt::print("{}\n", result.report);
   return result.Passed() ? 0 : 1;
 } catch (const std::exception& error) {

@@ -23,6 +23,10 @@ struct PlaytestOptions {
   // Set to draw every frame.
   std::optional<glm::ivec2> size;
   std::string screenshot;
+  // Keeps what the game plays, in PlaytestResult::sound.
+  bool recordsSound = false;
+  // The player first switches sound off in the settings.
+  bool switchesSoundOff = false;
   // How often the program has allocated so far, if it counts.
   size_t (*countAllocations)() = nullptr;
 };

@@ -16,3 +16,5 @@ class PlaytestPlayer {
 
 std::unique_ptr<PlaytestPlayer> MakeBuilder(const PlaytestOptions& options);
 std::unique_ptr<PlaytestPlayer> MakeMonkey(const PlaytestOptions& options);
+// Opens the settings, switches sound off and closes them, and then lets `then` play.
+std::unique_ptr<PlaytestPlayer> MakeSoundSwitcher(std::unique_ptr<PlaytestPlayer> then);

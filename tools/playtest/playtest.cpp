@@ -60,6 +60,8 @@ class Run {
     if (options.size) _surface.emplace();
     if (options.player == PlayerKind::Builder) _player = MakeBuilder(options);
     if (options.player == PlayerKind::Monkey) _player = MakeMonkey(options);
+    if (options.switchesSoundOff) _player = MakeSoundSwitcher(std::move(_player));
+    if (options.recordsSound) _recorder.emplace();
     Log::Get().written.Subscribe([this](LogLevel level, std::string_view text) {
       if (level >= LogLevel::Error) _inspector.Report(fmt::format("logged: {}", text));
     });
@@ -80,7 +82,8 @@ class Run {
     if (!_options.screenshot.empty())
       (_surface ? *_surface : _surface.emplace()).CapturePng(_options.screenshot);
     Engine::Get().Quit();
-    return {reached, _inspector.Violations(), Report(reached)};
+    return {reached, _inspector.Violations(), Report(reached),
+            _recorder ? _recorder->Take() : SoundRecording()};
   }
 
  private:
@@ -117,6 +120,7 @@ class Run {
       allocations += Allocations() - before;
     };
     const double whole = Milliseconds([&] { Engine::Get().Step(FrameTime(), _surface ? draw : Action()); });
+    if (_recorder) _recorder->Listen(FrameTime());
     if (!IsPlaying()) return;
     _allocations.Add(Allocations() - allocations);
     _stepTimes.Add(whole - drawing);
@@ -178,6 +182,7 @@ class Run {
   std::optional<Offscreen> _surface;
   Program _program;
   std::unique_ptr<PlaytestPlayer> _player = std::make_unique<PlaytestPlayer>();
+  std::optional<Recorder> _recorder;
   std::vector<Pace> _paces;
   Samples _stepTimes;
   Samples _frameTimes;

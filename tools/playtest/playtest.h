@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/playtest/options.h"
+#include "tools/playtest/recorder.h"
 
 struct PlaytestResult {
   bool Passed() const { return reached && violations.empty(); }
@@ -12,6 +13,8 @@ struct PlaytestResult {
   std::vector<std::string> violations;
   // Every figure, as one line of JSON.
   std::string report;
+  // Empty unless it was recorded.
+  SoundRecording sound;
 };
 
 // Starts the real game on the data folder, plays it on a fixed time step as fast as it will go, and quits it.

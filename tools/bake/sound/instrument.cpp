@@ -9,7 +9,9 @@
 
 namespace {
 constexpr double kTurn = 2 * std::numbers::pi;
-}
+// Two filters pass less of the noise than one; this keeps its loudness at the note.
+constexpr double kSecondFilterGain = std::numbers::sqrt2;
+}  // namespace
 
 Instrument::Instrument(Arguments& options)
     : _partials(options.Option("partials").value_or(Value{{1}}).numbers),
@@ -29,7 +31,7 @@ Instrument::Instrument(Arguments& options)
 std::vector<float> Instrument::Play(float frequency, float seconds, unsigned seed) const {
   std::vector<float> samples(static_cast<size_t>((seconds + _release) * kSampleRate));
   std::minstd_rand hiss(seed + 1);
-  double phase = 0, low = 0, band = 0;
+  double phase = 0, low = 0, band = 0, lower = 0, narrower = 0;
   for (size_t n = 0; n < samples.size(); ++n) {
     const double time = static_cast<double>(n) / kSampleRate;
     const double pitch = frequency * std::exp2(_bend / 12 * std::min(time / seconds, 1.0));
@@ -39,11 +41,13 @@ std::vector<float> Instrument::Play(float frequency, float seconds, unsigned see
     for (size_t k = 0; k < _partials.size() && pitch * _ratios[k] < kSampleRate / 2.0; ++k) {
       sound += _partials[k] * std::sin(phase * _ratios[k]) * std::exp(-time / _decay * (1 + _damping * k));
     }
-    if (_noise > 0) {  // A state-variable filter keeps the band around the note.
+    if (_noise > 0) {  // Two state-variable filters keep the band around the note, and the hiss above it low.
       const double tuning = std::min(kTurn * pitch / kSampleRate, 1.0);
       low += tuning * band;
       band += tuning * (2.0 * hiss() / std::minstd_rand::max() - 1 - low - band);
-      sound += _noise * band / std::sqrt(tuning) * std::exp(-time / _decay);
+      lower += tuning * narrower;
+      narrower += tuning * (band - lower - narrower);
+      sound += _noise * kSecondFilterGain * narrower / std::sqrt(tuning) * std::exp(-time / _decay);
     }
     const double gate = std::min({time / _attack, 1.0, (seconds + _release - time) / _release});
     samples[n] = static_cast<float>(sound * gate * gate * (3 - 2 * gate) * _volume);
