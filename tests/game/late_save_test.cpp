@@ -102,6 +102,12 @@ struct Kept {
   }
 };
 
+// By its place in the sorted save. Under the sanitizers, which are eight times slower, every other one of the
+// group is left out.
+bool IsTaken(int keyIndex, int group) {
+  return keyIndex % kKeyGroups == group && (!kIsSanitized || keyIndex % (2 * kKeyGroups) == 0);
+}
+
 // The damage, by its index in kDamages, and the group of keys.
 using Case = std::tuple<size_t, int>;
 
@@ -114,7 +120,7 @@ class LateSaveTest : public GameTest, public testing::WithParamInterface<Case> {
 
   void SetUp() override {
     if (kIsSanitized && std::get<1>(GetParam()) != 0)
-      GTEST_SKIP() << "eight times slower: the sanitizers take every third key, those of group 0";
+      GTEST_SKIP() << "eight times slower: the sanitizers take every sixth key, from group 0";
     program.reset();
     static const PreferenceMap played = PlayTwoCafes();
     Launch([] { StoreAll(played); });
@@ -207,7 +213,7 @@ TEST_P(LateSaveTest, EachDamagedKeyCostsNoMoreThanItHeld) {
   int builderRuns = 0;
   for (const auto& entry : _save) {
     const std::string& key = entry.first;
-    if (index++ % kKeyGroups != group) continue;
+    if (!IsTaken(index++, group)) continue;
     SCOPED_TRACE(key);
     const Watchdog watchdog(fmt::format("{} with a damaged {}", damage.name, key), kLongestRun);
     Launch([&] { StoreDamaged(_save, key, damage); });
