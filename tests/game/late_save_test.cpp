@@ -29,11 +29,11 @@ constexpr bool kIsSanitized = false;
 #endif
 
 constexpr int kKeyGroups = 3;
-// Seconds of play on each damaged save, and the longest that a relaunch and that play may take.
+// Seconds of play on each damaged save, and the longest that its relaunch, play and builder may take.
 constexpr float kPlaySeconds = 3;
 constexpr double kLongestRun = kIsSanitized ? 120 : 20;
-// Of resident memory for the whole test program.
-constexpr long kMostMegabytes = kIsSanitized ? 4096 : 1024;
+// Of resident memory for the whole test program, which needs some 50 MB, or 600 MB under the sanitizers.
+constexpr long kMostMegabytes = kIsSanitized ? 2048 : 256;
 // The save's clock stops near noon; this comes a day later, with the offline reward waiting.
 const DateTime kRelaunchTime = DateTime::From(2026, 6, 2, 12);
 
