@@ -1,6 +1,5 @@
 #include "game/director/stage_record.h"
 
-#include <cmath>
 #include <functional>
 
 #include "game/build/create_area.h"
@@ -53,7 +52,9 @@ void Apply(const auto& list, const auto& registry, auto write) {
 void SanitizeProgress(InstanceSaveData& record, const Stage& stage) {
   const auto stepCount = std::ssize(stage.stageProgresses);
   if (record.progressIndex < 0 || record.progressIndex > stepCount) record.progressIndex = 0;
-  record.stageProgress = std::isnan(record.stageProgress) ? 0 : Saturate(record.stageProgress);
+  // A share beyond 0 to 1 is damage, not a finished stage: it would open the next one.
+  const bool isShare = record.stageProgress >= 0 && record.stageProgress <= 1;
+  if (!isShare) record.stageProgress = 0;
   if (record.stageProgress == 0 && record.progressIndex > 0) {
     record.stageProgress = static_cast<float>(record.progressIndex) / static_cast<float>(stepCount);
   }

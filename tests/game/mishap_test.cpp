@@ -20,6 +20,7 @@
 #include "game/stations/cafe.h"
 #include "game/stations/node.h"
 #include "tests/game/game_test.h"
+#include "tests/game/save_damage.h"
 
 namespace {
 
@@ -42,50 +43,6 @@ class MishapTest : public GameTest {
   bool MachineStands() const { return Find<Node>("Machine").grade != Node::kNotBuilt; }
 };
 
-void Store(const std::string& key, const PreferenceValue& value) {
-  if (const auto* number = std::get_if<int>(&value)) Preferences::SetInt(key, *number);
-  if (const auto* number = std::get_if<float>(&value)) Preferences::SetFloat(key, *number);
-  if (const auto* flag = std::get_if<bool>(&value)) Preferences::SetBool(key, *flag);
-  if (const auto* text = std::get_if<std::string>(&value)) Preferences::SetText(key, *text);
-}
-
-// Of the same type and form, with `number` wherever it had one.
-PreferenceValue WithNumbers(const PreferenceValue& value, int number) {
-  if (std::holds_alternative<float>(value)) return static_cast<float>(number) * 1e29f;
-  const auto* text = std::get_if<std::string>(&value);
-  if (!text) return number;
-  std::string changed;
-  for (size_t i = 0; i < text->size(); ++i) {
-    const bool continuesNumber = i > 0 && std::isdigit((*text)[i - 1]);
-    if (!std::isdigit((*text)[i]))
-      changed += (*text)[i];
-    else if (!continuesNumber)
-      changed += std::to_string(number);
-  }
-  return changed;
-}
-
-struct Damage {
-  const char* name;
-  PreferenceValue (*spoil)(const PreferenceValue&);
-};
-void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
-
-const Damage kDamages[] = {
-    {"Empty", [](const PreferenceValue&) -> PreferenceValue { return ""; }},
-    {"Negative", [](const PreferenceValue& value) { return WithNumbers(value, INT32_MIN); }},
-    {"Huge", [](const PreferenceValue& value) { return WithNumbers(value, INT32_MAX); }},
-    {"WrongType",
-     [](const PreferenceValue& value) {
-       return std::holds_alternative<int>(value) ? PreferenceValue(2.5f) : PreferenceValue(7);
-     }},
-    {"Garbage",
-     [](const PreferenceValue& value) -> PreferenceValue {
-       if (std::holds_alternative<float>(value)) return std::numeric_limits<float>::infinity();
-       return "(nan, \xff\xfe{}, inf);;_,Money_;_9,%s%n";
-     }},
-};
-
 class DamagedKeyTest : public MishapTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedKeyTest, CostsNoMoreThanThatKeyHeld) {
@@ -94,10 +51,7 @@ TEST_P(DamagedKeyTest, CostsNoMoreThanThatKeyHeld) {
   for (const auto& entry : save) {
     const std::string& key = entry.first;
     SCOPED_TRACE(key);
-    Relaunch(0, [&] {
-      Preferences::DeleteAll();
-      for (const auto& [other, value] : save) Store(other, other == key ? GetParam().spoil(value) : value);
-    });
+    Relaunch(0, [&] { StoreDamaged(save, key, GetParam()); });
     StepFor(1);
     Game().SaveInstanceData();
 
