@@ -41,7 +41,6 @@ class Scene : public Facility<Scene> {
 
   // At the end of this frame, replaces everything but what is kept across loads.
   void Load(int index) { _requested = index; }
-  bool IsLoadPending() const { return _requested.has_value(); }
   // Of the scene loaded last; -1 before the first.
   int Index() const { return _index; }
   const std::vector<std::string>& Paths() const { return _paths; }

@@ -41,7 +41,6 @@ void Toggle::Declare(Fields& f) {
   Pressable::Declare(f);
   f("isOn", _isOn);
   f("whenOn", _whenOn);
-  f("whenOff", _whenOff);
 }
 
 void Toggle::SetIsOn(bool isOn) {
@@ -53,5 +52,4 @@ void Toggle::SetIsOn(bool isOn) {
 void Toggle::SetIsOnWithoutNotify(bool isOn) {
   _isOn = isOn;
   if (_whenOn) _whenOn->SetActive(isOn);
-  if (_whenOff) _whenOff->SetActive(!isOn);
 }

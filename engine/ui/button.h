@@ -38,7 +38,7 @@ class Button : public Pressable {
   void OnPressed() override { onClick.Raise(); }
 };
 
-// A switch that shows one of two objects.
+// A switch that shows an object while it is on.
 class Toggle : public Pressable {
  public:
   void Declare(Fields& f) override;
@@ -55,5 +55,4 @@ class Toggle : public Pressable {
 
   bool _isOn = false;
   Ref<Object> _whenOn;
-  Ref<Object> _whenOff;
 };

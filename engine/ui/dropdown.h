@@ -14,7 +14,6 @@ class Dropdown : public Pressable {
   void Validate() const override;
   void OnDisable() override;
 
-  const std::vector<std::string>& Options() const { return _options; }
   void SetOptions(std::vector<std::string> options);
   int Value() const { return _value; }
   // Brought into range. Raises the event if that is a change.
