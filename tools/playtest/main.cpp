@@ -58,6 +58,11 @@ void AddOptions(CLI::App& app, PlaytestOptions& options) {
       ->expected(2)
       ->check(CLI::Range(16, 4096));
   app.add_option("--screenshot", options.screenshot, "A PNG of the last frame");
+  app.add_option("--film", options.film, "A folder for a PNG of every Nth frame");
+  app.add_option("--film-every", options.filmEvery, "N for --film")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  app.add_option("--film-from", options.filmFrom, "Game seconds before --film starts")->capture_default_str();
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ struct PlaytestOptions {
   // Set to draw every frame.
   std::optional<glm::ivec2> size;
   std::string screenshot;
+  // A folder that takes a PNG of every `filmEvery`-th frame from `filmFrom` seconds of game time on.
+  std::string film;
+  int filmEvery = 6;
+  double filmFrom = 0;
   // How often the program has allocated so far, if it counts.
   size_t (*countAllocations)() = nullptr;
 };
