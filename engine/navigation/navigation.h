@@ -56,6 +56,15 @@ class NavObstacle : public NavShapes {
   void AddTo(FloorPlan& plan, std::span<const Footprint> footprints) const override;
 };
 
+// Floor that paths go round where they can, such as money on it. Whoever is walked by hand crosses it.
+class NavAvoided : public NavShapes {
+ public:
+  void Declare(Fields& f) override;
+
+ private:
+  void AddTo(FloorPlan& plan, std::span<const Footprint> footprints) const override;
+};
+
 // Keeps the mesh true to the enabled surfaces and obstacles, and moves the agents. The floor is at height 0.
 class Navigation : public Facility<Navigation> {
  public:

@@ -107,6 +107,32 @@ TEST_F(NavigationTest, FreeFloorIsNeverCutAtATilesBorder) {
   }
 }
 
+TEST_F(NavigationTest, PathsGoRoundAvoidedFloorUnlessItIsTheOnlyWay) {
+  Spawn(R"({"position": [0, 0, 1], "NavAvoided": {"shapes": [{"size": [1.8, 1.8]}]}})");
+  const Footprint pile{{0, 1}, {1, 0}, {0.9f, 0.9f}};
+  for (const Vec3 from : {Vec3(-8, 0, 1), Vec3(-8, 0, 1.5f), Vec3(0, 0, 1)}) {  // The last starts on it.
+    NavAgent& agent = AgentAt(from.x, from.z);
+    agent.SetDestination({8, 0, 1.2f});
+    bool hasLeft = false;
+    EXPECT_TRUE(StepUntil([&] {
+      const Vec2 at = OnFloor(agent.Owner().Position());
+      hasLeft = hasLeft || !pile.Contains(at);
+      EXPECT_FALSE(hasLeft && pile.Contains(at)) << at.x << ", " << at.y;
+      return agent.GetStatus() == Status::Arrived;
+    }));
+    agent.Owner().SetActive(false);
+  }
+
+  // Across a corridor that it fills, the way is still open.
+  Block(0, 8, 30, 12);
+  Block(0, -8, 30, 12.5f);
+  Spawn(R"({"position": [0, 0, 0], "NavAvoided": {"shapes": [{"size": [2, 6]}]}})");
+  NavAgent& agent = AgentAt(-8, 0.8f);
+  agent.SetDestination({8, 0, 0.8f});
+  EXPECT_LT(agent.RemainingDistance(), 16.5f);
+  EXPECT_TRUE(Arrives(agent));
+}
+
 TEST_F(NavigationTest, TwoWhoMeetHeadOnPassEachOther) {
   NavAgent& east = AgentAt(-5, 1);
   NavAgent& west = AgentAt(5, 1);
