@@ -6,6 +6,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
 #include "foundation/util/yielders.h"
 #include "game/characters/customer.h"
 #include "game/characters/spawners.h"
@@ -23,6 +24,7 @@ constexpr float kArrivalDistance = 0.1f;
 constexpr float kSeatPoll = 0.1f;
 constexpr float kTableAppearTime = 0.6f;
 constexpr float kQueueLeaveDelay = 0.5f;
+// The least, for a short step; a longer one takes as long as walking it.
 constexpr float kGlideTime = 0.25f;
 constexpr float kPutDownInterval = 0.1f;
 constexpr float kSettleTime = 0.5f;
@@ -48,6 +50,16 @@ Table* TableToFill() {
   const int index = DrawIndex(Game().Tables(), HasSeat);
   if (index < 0) return nullptr;
   return Game().selectedTable = Game().Tables()[index];
+}
+
+// Where a sitter leaves the floor: the first of the seat's approaches that stands on free floor, or the seat.
+Vec3 WayIn(const Object& seat) {
+  constexpr float kOnFloor = 0.05f;
+  const NavMesh& mesh = Navigation::Get().Mesh();
+  for (const Object& spot : seat.Children()) {
+    if (spot.Name() == "Approach" && mesh.Nearest(OnFloor(spot.Position()), kOnFloor)) return spot.Position();
+  }
+  return seat.Position();
 }
 
 GoodsTable* NearestGoodsTable(Vec3 position) {
@@ -79,6 +91,7 @@ Customer& CustomerMovement::Me() const { return static_cast<Customer&>(*_guest);
 
 void CustomerMovement::OnEnable() {
   QueueFollower::OnEnable();
+  _wayOut.reset();
   SetWantsFrames(true);
 }
 
@@ -130,7 +143,7 @@ Routine CustomerMovement::MoveToTable() {
   const Ref<Table> table = Me().table;
   const auto isGone = [table] { return !table || !table->Owner().IsActiveInScene(); };
   if (table->Owner().LocalScale() != Vec3(1)) co_await Yielders::WaitForSeconds(kTableAppearTime);
-  if (!isGone()) WalkTo(table->chairs[Me().chairIndex].chairTargetTransform->Position());
+  if (!isGone()) WalkTo(WayIn(*table->chairs[Me().chairIndex].chairTargetTransform));
   co_await Yielders::WaitForSeconds(kQueueLeaveDelay);
   Me().LeaveQueue();
   co_await WaitUntil([&] { return isGone() || HasArrived(); });
@@ -149,6 +162,7 @@ Routine CustomerMovement::MoveToTable() {
 void CustomerMovement::SitDown(Table& table) {
   const Object& seat = *table.chairs[Me().chairIndex].chairTargetTransform;
   const Vec3 standing = Owner().Position();
+  _wayOut = standing;
   Me().navAgent->SetEnabled(false);
   Owner().SetPosition(seat.Position());
   TurnToFace(Owner(), seat.Position() + seat.Forward());
@@ -220,6 +234,7 @@ Routine CustomerMovement::MoveToExit() {
 
 void CustomerMovement::WalkTo(Vec3 point) {
   const Vec3 before = Owner().Position();
+  if (_wayOut) Owner().SetPosition(*std::exchange(_wayOut, std::nullopt));
   Me().navAgent->SetEnabled(true);
   Me().navAgent->SetDestination(point);
   if (Owner().Position() != before) GlideFrom(before);
@@ -243,5 +258,7 @@ void CustomerMovement::GlideFrom(Vec3 position) {
   };
   lag(1);
   Tween::KillAll(*_body);
-  Tween::Number(*_body, 1, 0, kGlideTime, lag);
+  const float seconds =
+      std::max(kGlideTime, glm::distance(position, Owner().Position()) / Me().navAgent->speed);
+  Tween::Number(*_body, 1, 0, seconds, lag);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/characters/queue_follower.h"
 
 class Customer;
@@ -43,6 +45,8 @@ class CustomerMovement : public QueueFollower {
 
   Customer& Me() const;
 
+  // Where it stepped in to sit, and so steps out again.
+  std::optional<Vec3> _wayOut;
   // What is seen of it, which follows smoothly where the root jumps into or out of a chair.
   Ref<Object> _body;
 };
