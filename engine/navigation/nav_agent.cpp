@@ -153,10 +153,9 @@ Vec2 NavAgent::Crowding(Vec2 heading) const {
   const bool isWalking = heading != Vec2{};
   const Vec2 right(heading.y, -heading.x);
   Vec2 push{};
-  Navigation::Get()._agents.ForEach([&](const NavAgent& other) {
-    if (&other == this || !other._spot) return;
-    const Vec2 away = _spot->point - other._spot->point;
-    const float berth = (radius + other.radius) * (isWalking ? kWalkingBerth : 1);
+  const auto keepFrom = [&](Vec2 other, float otherRadius) {
+    const Vec2 away = _spot->point - other;
+    const float berth = (radius + otherRadius) * (isWalking ? kWalkingBerth : 1);
     const float urge = Saturate(2 * (1 - glm::length(away) / berth));
     if (urge == 0) return;
     if (isWalking) {
@@ -166,6 +165,13 @@ Vec2 NavAgent::Crowding(Vec2 heading) const {
       const Vec2 direction = Normalized(away);
       push += (direction == Vec2{} ? Vec2(1, 0) : direction) * urge;
     }
+  };
+  Navigation& navigation = Navigation::Get();
+  navigation._agents.ForEach([&](const NavAgent& other) {
+    if (&other != this && other._spot) keepFrom(other._spot->point, other.radius);
+  });
+  navigation._bodies.ForEach([&](const NavBody& body) {
+    if (&body.Owner() != &Owner()) keepFrom(OnFloor(body.Owner().Position()), body.radius);
   });
   return glm::length(push) > 1 ? Normalized(push) : push;
 }

@@ -58,6 +58,12 @@ void NavAvoided::AddTo(FloorPlan& plan, std::span<const Footprint> footprints) c
   plan.avoided.insert(plan.avoided.end(), footprints.begin(), footprints.end());
 }
 
+void NavBody::Declare(Fields& f) { f("radius", radius); }
+
+void NavBody::OnEnable() { Navigation::Get()._bodies.Join(*this, _seat); }
+
+void NavBody::OnDisable() { Navigation::Get()._bodies.Leave(_seat); }
+
 const NavMesh& Navigation::Mesh() {
   if (!std::exchange(_hasPlanChanged, false)) return _mesh;
   _plan.floors.clear();

@@ -65,6 +65,20 @@ class NavAvoided : public NavShapes {
   void AddTo(FloorPlan& plan, std::span<const Footprint> footprints) const override;
 };
 
+// One who walks by other means, such as a guest in line. Agents keep their radii apart from it as they do
+// from each other, and it never gives way.
+class NavBody : public Component {
+ public:
+  void Declare(Fields& f) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  float radius = 0.4f;
+
+ private:
+  RosterSeat _seat;
+};
+
 // Keeps the mesh true to the enabled surfaces and obstacles, and moves the agents. The floor is at height 0.
 class Navigation : public Facility<Navigation> {
  public:
@@ -77,6 +91,7 @@ class Navigation : public Facility<Navigation> {
 
  private:
   friend class NavAgent;
+  friend class NavBody;
   friend class NavShapes;
 
   NavMesh _mesh;
@@ -84,6 +99,7 @@ class Navigation : public Facility<Navigation> {
   bool _hasPlanChanged = false;
   Roster<NavShapes> _shapes;
   Roster<NavAgent> _agents;
+  Roster<NavBody> _bodies;
 };
 
 inline Vec2 OnFloor(Vec3 position) { return {position.x, position.z}; }

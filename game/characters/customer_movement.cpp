@@ -79,10 +79,11 @@ GoodsTable* NearestGoodsTable(Vec3 position) {
 void CustomerMovement::Declare(Fields& f) {
   QueueFollower::Declare(f);
   f("body", _body);
+  f("inLine", _inLine);
 }
 
 void CustomerMovement::Validate() const {
-  Require(Owner().Find<Customer>() && _body, "needs a customer on its object, and body");
+  Require(Owner().Find<Customer>() && _body && _inLine, "needs a customer on its object, body and inLine");
 }
 
 Customer& CustomerMovement::Me() const { return static_cast<Customer&>(*_guest); }
@@ -92,6 +93,7 @@ Customer& CustomerMovement::Me() const { return static_cast<Customer&>(*_guest);
 void CustomerMovement::OnEnable() {
   QueueFollower::OnEnable();
   _wayOut.reset();
+  _inLine->SetEnabled(true);
   SetWantsFrames(true);
 }
 
@@ -118,6 +120,7 @@ Routine CustomerMovement::WaitGuide() {
 // The table
 
 void CustomerMovement::ChairCheck() {
+  _inLine->SetEnabled(false);
   Me().LeaveSeat();
   Me().navAgent->SetEnabled(true);
   StartRoutine("ChairCheckCoroutine", ChairCheckCoroutine());

@@ -6,6 +6,7 @@
 
 class Customer;
 class GoodsTable;
+class NavBody;
 class Table;
 
 // A customer's visit: the queue, a seat, the meal, perhaps a goods table, and the way out.
@@ -45,6 +46,8 @@ class CustomerMovement : public QueueFollower {
 
   Customer& Me() const;
 
+  // What others step round while it walks in and queues, before its agent takes over.
+  Ref<NavBody> _inLine;
   // Where it stepped in to sit, and so steps out again.
   std::optional<Vec3> _wayOut;
   // What is seen of it, which follows smoothly where the root jumps into or out of a chair.

@@ -144,6 +144,17 @@ TEST_F(NavigationTest, TwoWhoMeetHeadOnPassEachOther) {
   }));
 }
 
+TEST_F(NavigationTest, WalksRoundOneWhoWalksByOtherMeans) {
+  const Object& body = Spawn(R"({"position": [0, 0, 1], "NavBody": {}})");
+  NavAgent& agent = AgentAt(-5, 1);
+  agent.SetDestination({5, 0, 1});
+  EXPECT_TRUE(StepUntil([&] {
+    EXPECT_GT(glm::distance(agent.Owner().Position(), body.Position()), 0.6f);
+    return agent.GetStatus() == Status::Arrived;
+  }));
+  EXPECT_EQ(body.Position(), Vec3(0, 0, 1));
+}
+
 TEST_F(NavigationTest, ACrowdAmongFurnitureAllReachesOneSpotAtAnyFrameRate) {
   for (int i = 0; i < 25; ++i)
     Block(i % 5 * 5 - 10.3f, i / 5 * 5 - 9.8f, 2.3f, 1.7f).SetRotation(Euler(0, i * 17, 0));
