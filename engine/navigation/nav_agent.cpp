@@ -117,12 +117,13 @@ void NavAgent::Advance(float delta) {
   // Only ever sideways, and only while the next corner stays in sight, so it cannot keep anyone from
   // arriving.
   const Vec2 ahead = _corners.front() - _spot->point;
-  const Vec2 push = Crowding(Normalized(ahead)) * Saturate(glm::length(ahead) / kFinalApproach - 0.5f);
+  const float care = Saturate(glm::length(ahead) / kFinalApproach - 0.5f);
+  const Vec2 push = Crowding(Normalized(ahead)) * care;
   if (push != Vec2{}) {
     const NavSpot aside = mesh.Slide(*_spot, _spot->point + push * speed * kSidestep * delta);
     if (mesh.IsInSight(aside, _corners.front())) _spot = aside;
   }
-  Walk(speed * delta, delta);
+  Walk(speed * Lerp(1.0f, Pace(Normalized(ahead)), care) * delta, delta);
 }
 
 void NavAgent::Walk(float distance, float delta) {
@@ -147,6 +148,32 @@ void NavAgent::Walk(float distance, float delta) {
   if (_corners.empty()) _status = Status::Arrived;
 }
 
+void NavAgent::ForEachOther(auto visit) const {
+  Navigation& navigation = Navigation::Get();
+  navigation._agents.ForEach([&](const NavAgent& other) {
+    if (&other != this && other._spot) visit(other._spot->point, other.radius);
+  });
+  navigation._bodies.ForEach([&](const NavBody& body) {
+    if (&body.Owner() != &Owner()) visit(OnFloor(body.Owner().Position()), body.radius);
+  });
+}
+
+// The share of its speed that it keeps behind someone in its way: it falls back rather than walk into them,
+// but never stops, so that it still arrives.
+float NavAgent::Pace(Vec2 heading) const {
+  constexpr float kLeastPace = 0.3f;
+  if (!givesWay) return 1;
+  float pace = 1;
+  ForEachOther([&](Vec2 other, float otherRadius) {
+    const Vec2 toOther = other - _spot->point;
+    const float distance = glm::length(toOther);
+    const float contact = radius + otherRadius;
+    const bool isInTheWay = glm::dot(toOther, heading) > distance / 2 && distance < contact * 1.25f;
+    if (isInTheWay) pace = std::min(pace, glm::max(kLeastPace, (distance - contact * 0.75f) / (contact / 2)));
+  });
+  return pace;
+}
+
 // Which way the others push it, 0 to 1 long. A walker is pushed only across its heading.
 Vec2 NavAgent::Crowding(Vec2 heading) const {
   if (!givesWay) return {};
@@ -166,13 +193,7 @@ Vec2 NavAgent::Crowding(Vec2 heading) const {
       push += (direction == Vec2{} ? Vec2(1, 0) : direction) * urge;
     }
   };
-  Navigation& navigation = Navigation::Get();
-  navigation._agents.ForEach([&](const NavAgent& other) {
-    if (&other != this && other._spot) keepFrom(other._spot->point, other.radius);
-  });
-  navigation._bodies.ForEach([&](const NavBody& body) {
-    if (&body.Owner() != &Owner()) keepFrom(OnFloor(body.Owner().Position()), body.radius);
-  });
+  ForEachOther(keepFrom);
   return glm::length(push) > 1 ? Normalized(push) : push;
 }
 

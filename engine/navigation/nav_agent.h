@@ -49,6 +49,8 @@ class NavAgent : public Component {
   void Plan();
   void Advance(float delta);
   void Walk(float distance, float delta);
+  void ForEachOther(auto visit) const;
+  float Pace(Vec2 heading) const;
   Vec2 Crowding(Vec2 heading) const;
   void Place(const NavSpot& spot);
 
