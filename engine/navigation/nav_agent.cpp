@@ -72,7 +72,7 @@ float NavAgent::RemainingDistance() {
 
 void NavAgent::Move(Vec3 displacement) {
   if (!IsOnMesh()) return;
-  Place(Navigation::Get().Mesh().Slide(*_spot, _spot->point + OnFloor(displacement)));
+  Place(Navigation::Get().Mesh().Slide(*_spot, _spot->point + Unblocked(OnFloor(displacement))));
   if (_status == Status::Walking) Plan();
 }
 
@@ -156,6 +156,19 @@ void NavAgent::ForEachOther(auto visit) const {
   navigation._bodies.ForEach([&](const NavBody& body) {
     if (&body.Owner() != &Owner()) visit(OnFloor(body.Owner().Position()), body.radius);
   });
+}
+
+// Less the part of `step` that would take it into a body, or further into one. It may always step away, so
+// that a body that walks into it cannot trap it.
+Vec2 NavAgent::Unblocked(Vec2 step) const {
+  Navigation::Get()._bodies.ForEach([&](const NavBody& body) {
+    const Vec2 at = OnFloor(body.Owner().Position());
+    const Vec2 away = Normalized(_spot->point - at);
+    if (glm::distance(_spot->point + step, at) >= radius + body.radius || away == Vec2{}) return;
+    const float into = glm::dot(step, away);
+    if (into < 0) step -= away * into;
+  });
+  return step;
 }
 
 // The share of its speed that it keeps behind someone in its way: it falls back rather than walk into them,

@@ -86,6 +86,8 @@ class Navigation : public Facility<Navigation> {
   const NavMesh& Mesh();
   // The nearest point of the mesh's outline, from inside or outside.
   std::optional<Vec3> NearestEdge(Vec3 position);
+  // Every enabled agent, as a const NavAgent&.
+  void ForEachAgent(auto visit) { _agents.ForEach(visit); }
 
   void Step();
 

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "foundation/util/yielders.h"
@@ -93,13 +94,17 @@ Customer& CustomerMovement::Me() const { return static_cast<Customer&>(*_guest);
 void CustomerMovement::OnEnable() {
   QueueFollower::OnEnable();
   _wayOut.reset();
+  _giveWay.Reset();
   _inLine->SetEnabled(true);
   SetWantsFrames(true);
 }
 
+// While it is in line, including at its head.
 void CustomerMovement::OnFrame() {
-  if (Advance()) GetNextWaypoint();
+  if (!inPathEnd && Advance()) GetNextWaypoint();
   Me().ThisAnimator().SetBool("Run", IsUnderWay());
+  const Vec3 aside = _giveWay.Step(Owner().Position(), Owner().Forward(), Time::SmoothDelta());
+  _body->SetLocalPosition(glm::conjugate(Owner().Rotation()) * aside);
 }
 
 Waypoints CustomerMovement::InPath() const { return CurStage().customerInPath; }
@@ -108,7 +113,6 @@ float CustomerMovement::Spacing() const { return Singletons::customerSpawner->cu
 
 void CustomerMovement::EndInPath() {
   QueueFollower::EndInPath();
-  SetWantsFrames(false);
   if (Tutorial::IsBefore(TutorialStep::PickUpCoffee)) StartRoutine("WaitGuide", WaitGuide());
 }
 
@@ -121,6 +125,7 @@ Routine CustomerMovement::WaitGuide() {
 
 void CustomerMovement::ChairCheck() {
   _inLine->SetEnabled(false);
+  SetWantsFrames(false);
   Me().LeaveSeat();
   Me().navAgent->SetEnabled(true);
   StartRoutine("ChairCheckCoroutine", ChairCheckCoroutine());
@@ -236,7 +241,7 @@ Routine CustomerMovement::MoveToExit() {
 // Walking
 
 void CustomerMovement::WalkTo(Vec3 point) {
-  const Vec3 before = Owner().Position();
+  const Vec3 before = _body->Position();
   if (_wayOut) Owner().SetPosition(*std::exchange(_wayOut, std::nullopt));
   Me().navAgent->SetEnabled(true);
   Me().navAgent->SetDestination(point);

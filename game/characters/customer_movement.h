@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/characters/give_way.h"
 #include "game/characters/queue_follower.h"
 
 class Customer;
@@ -48,6 +49,7 @@ class CustomerMovement : public QueueFollower {
 
   // What others step round while it walks in and queues, before its agent takes over.
   Ref<NavBody> _inLine;
+  GiveWay _giveWay;
   // Where it stepped in to sit, and so steps out again.
   std::optional<Vec3> _wayOut;
   // What is seen of it, which follows smoothly where the root jumps into or out of a chair.

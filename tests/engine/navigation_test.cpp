@@ -155,6 +155,20 @@ TEST_F(NavigationTest, WalksRoundOneWhoWalksByOtherMeans) {
   EXPECT_EQ(body.Position(), Vec3(0, 0, 1));
 }
 
+TEST_F(NavigationTest, AMoveByHandSlidesRoundABodyAndMayAlwaysStepAwayFromIt) {
+  Object& body = Spawn(R"({"position": [0, 0, 0.2], "NavBody": {}})");
+  NavAgent& agent = AgentAt(-4, 0);
+  for (int i = 0; i < 80; ++i) {
+    agent.Move({0.1f, 0, 0});
+    ASSERT_GT(glm::distance(agent.Owner().Position(), body.Position()), agent.radius + 0.4f - 0.01f);
+  }
+  EXPECT_GT(agent.Owner().Position().x, 1) << "it slid past";
+
+  body.SetPosition(agent.Owner().Position() + Vec3(0.3f, 0, 0));  // It walked into the agent.
+  agent.Move({-0.5f, 0, 0});
+  EXPECT_LT(agent.Owner().Position().x, body.Position().x - 0.75f);
+}
+
 TEST_F(NavigationTest, ACrowdAmongFurnitureAllReachesOneSpotAtAnyFrameRate) {
   for (int i = 0; i < 25; ++i)
     Block(i % 5 * 5 - 10.3f, i / 5 * 5 - 9.8f, 2.3f, 1.7f).SetRotation(Euler(0, i * 17, 0));
