@@ -171,18 +171,18 @@ Vec2 NavAgent::Unblocked(Vec2 step) const {
   return step;
 }
 
-// The share of its speed that it keeps behind someone in its way: it falls back rather than walk into them,
-// but never stops, so that it still arrives.
-float NavAgent::Pace(Vec2 heading) const {
+float PaceBehind(Vec2 toOther, Vec2 heading, float contact) {
   constexpr float kLeastPace = 0.3f;
+  const float distance = glm::length(toOther);
+  const bool isInTheWay = glm::dot(toOther, heading) > distance / 2 && distance < contact * 1.25f;
+  return isInTheWay ? glm::max(kLeastPace, (distance - contact * 0.75f) / (contact / 2)) : 1;
+}
+
+float NavAgent::Pace(Vec2 heading) const {
   if (!givesWay) return 1;
   float pace = 1;
   ForEachOther([&](Vec2 other, float otherRadius) {
-    const Vec2 toOther = other - _spot->point;
-    const float distance = glm::length(toOther);
-    const float contact = radius + otherRadius;
-    const bool isInTheWay = glm::dot(toOther, heading) > distance / 2 && distance < contact * 1.25f;
-    if (isInTheWay) pace = std::min(pace, glm::max(kLeastPace, (distance - contact * 0.75f) / (contact / 2)));
+    pace = std::min(pace, PaceBehind(other - _spot->point, heading, radius + otherRadius));
   });
   return pace;
 }

@@ -6,6 +6,11 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/component.h"
 
+// The share of its speed that a walker heading along `heading` keeps with another at `toOther` from it, when
+// they touch at `contact`: it falls back rather than walk into them, but never stops, so that it still
+// arrives.
+float PaceBehind(Vec2 toOther, Vec2 heading, float contact);
+
 // Walks its object over the navigation mesh, and turns it the way it goes.
 //
 // Enabling it, or putting its object somewhere else, snaps it to the mesh if that is near. When it is built

@@ -88,6 +88,8 @@ class Navigation : public Facility<Navigation> {
   std::optional<Vec3> NearestEdge(Vec3 position);
   // Every enabled agent, as a const NavAgent&.
   void ForEachAgent(auto visit) { _agents.ForEach(visit); }
+  // Every enabled body, as a const NavBody&.
+  void ForEachBody(auto visit) { _bodies.ForEach(visit); }
 
   void Step();
 
