@@ -114,3 +114,21 @@ TEST_F(GuestTest, AGuestWhoseTableIsGoneWaitsForAnother) {
   EXPECT_TRUE(customer.ThisAnimator().GetBool("Sit"));
   EXPECT_FALSE(gone.chairs[0].isCustomer || gone.chairs[1].isCustomer);
 }
+
+TEST_F(GuestTest, AGuestInLineFallsBackBehindTheBaristaInItsWayButStillTakesItsPlace) {
+  Build("Counter");
+  Barista().Owner().SetPosition({0, 0, 6});
+  Customer& customer = Singletons::customerSpawner->SpawnCustomer(CustomerType::Customer01);
+  float slowest = customer.speed;
+  Vec3 last = customer.Owner().Position();
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        const Vec3 at = customer.Owner().Position();
+        if (glm::distance(at, Barista().Owner().Position()) < 0.8f)
+          slowest = std::min(slowest, glm::distance(at, last) / frameTime);
+        last = at;
+        return !customer.foodOrder.IsEmpty();
+      },
+      30));
+  EXPECT_LT(slowest, customer.speed / 2);
+}
