@@ -158,15 +158,20 @@ void NavAgent::ForEachOther(auto visit) const {
   });
 }
 
-// Less the part of `step` that would take it into a body, or further into one. It may always step away, so
-// that a body that walks into it cannot trap it.
+// Turns `step` along the edge of a body that it would walk into, at the same speed, so that it slides round
+// it. A body that has walked into it does not hold it, so that a crowd cannot trap it.
 Vec2 NavAgent::Unblocked(Vec2 step) const {
+  const float length = glm::length(step);
   Navigation::Get()._bodies.ForEach([&](const NavBody& body) {
     const Vec2 at = OnFloor(body.Owner().Position());
+    const float contact = radius + body.radius;
     const Vec2 away = Normalized(_spot->point - at);
-    if (glm::distance(_spot->point + step, at) >= radius + body.radius || away == Vec2{}) return;
+    if (glm::distance(_spot->point, at) < contact || glm::distance(_spot->point + step, at) >= contact)
+      return;
     const float into = glm::dot(step, away);
-    if (into < 0) step -= away * into;
+    if (into >= 0) return;
+    const Vec2 edge(away.y, -away.x);
+    step = (glm::dot(step, edge) < 0 ? -edge : edge) * length;
   });
   return step;
 }

@@ -35,7 +35,7 @@ class NavAgent : public Component {
   // Along the path to its end; 0 when idle or arrived, and infinite with no path.
   float RemainingDistance();
 
-  // Moves it at once, sliding along walls and round the bodies that it touches.
+  // Moves it at once, sliding along walls and round bodies.
   void Move(Vec3 displacement);
 
   float speed = 3.5f;
