@@ -27,7 +27,7 @@ constexpr unsigned short kUnnumbered = 0xffff;
 const dtQueryFilter kFilter;
 
 // Paths take a way round avoided floor unless it is this many times as long.
-constexpr float kAvoidedCost = 6;
+constexpr float kAvoidedCost = 3;
 
 dtQueryFilter CostingFilter() {
   dtQueryFilter filter;
