@@ -103,7 +103,7 @@ void CustomerMovement::OnEnable() {
 void CustomerMovement::OnFrame() {
   if (!inPathEnd && Advance()) GetNextWaypoint();
   Me().ThisAnimator().SetBool("Run", IsUnderWay());
-  const Vec3 aside = _giveWay.Step(Owner().Position(), Owner().Forward(), Time::SmoothDelta());
+  const Vec3 aside = _giveWay.Step(Owner().Position(), Owner().Forward(), Time::SmoothDelta(), inPathEnd);
   _body->SetLocalPosition(glm::conjugate(Owner().Rotation()) * aside);
 }
 

@@ -20,7 +20,7 @@ constexpr float kStepSpeed = 2.5f;
 
 }  // namespace
 
-Vec3 GiveWay::Step(Vec3 at, Vec3 along, float delta) {
+Vec3 GiveWay::Step(Vec3 at, Vec3 along, float delta, bool isAtHead) {
   const Vec3 line = Normalized(Flat(along));
   float wanted = 0;
   Navigation::Get().ForEachAgent([&](const NavAgent& agent) {
@@ -31,6 +31,7 @@ Vec3 GiveWay::Step(Vec3 at, Vec3 along, float delta) {
     const float nearness = (1 - std::abs(ahead) / kReachAlong) * Saturate((kReachAcross - across) / kEasing);
     wanted += std::copysign(kFullStep * nearness, ahead);
   });
-  _offset = MoveTowards(_offset, line * glm::clamp(wanted, -kFullStep, kFullStep), kStepSpeed * delta);
+  const float forward = glm::clamp(wanted, -kFullStep, isAtHead ? 0 : kFullStep);
+  _offset = MoveTowards(_offset, line * forward, kStepSpeed * delta);
   return _offset;
 }

@@ -7,7 +7,8 @@
 class GiveWay {
  public:
   // From `at`, in a line that faces `along`: the offset at which it is seen this frame, in the world's axes.
-  Vec3 Step(Vec3 at, Vec3 along, float delta);
+  // The head of a line, with a counter before it, steps only back.
+  Vec3 Step(Vec3 at, Vec3 along, float delta, bool isAtHead = false);
   void Reset() { _offset = {}; }
 
  private:
