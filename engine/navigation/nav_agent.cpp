@@ -162,9 +162,8 @@ void NavAgent::ForEachOther(auto visit) const {
 // it. A body that has walked into it does not hold it, so that a crowd cannot trap it.
 Vec2 NavAgent::Unblocked(Vec2 step) const {
   const float length = glm::length(step);
-  Navigation::Get()._bodies.ForEach([&](const NavBody& body) {
-    const Vec2 at = OnFloor(body.Owner().Position());
-    const float contact = radius + body.radius;
+  const auto slideRound = [&](Vec2 at, float otherRadius) {
+    const float contact = radius + otherRadius;
     const Vec2 away = Normalized(_spot->point - at);
     if (glm::distance(_spot->point, at) < contact || glm::distance(_spot->point + step, at) >= contact)
       return;
@@ -172,6 +171,14 @@ Vec2 NavAgent::Unblocked(Vec2 step) const {
     if (into >= 0) return;
     const Vec2 edge(away.y, -away.x);
     step = (glm::dot(step, edge) < 0 ? -edge : edge) * length;
+  };
+  Navigation& navigation = Navigation::Get();
+  navigation._bodies.ForEach(
+      [&](const NavBody& body) { slideRound(OnFloor(body.Owner().Position()), body.radius); });
+  // Those who stand at their work are pushed aside instead, so that they never keep it from a station.
+  navigation._agents.ForEach([&](const NavAgent& other) {
+    if (&other != this && other._spot && other._status == Status::Walking)
+      slideRound(other._spot->point, other.radius);
   });
   return step;
 }
