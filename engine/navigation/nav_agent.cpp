@@ -158,8 +158,8 @@ void NavAgent::ForEachOther(auto visit) const {
   });
 }
 
-// Turns `step` along the edge of a body that it would walk into, at the same speed, so that it slides round
-// it. A body that has walked into it does not hold it, so that a crowd cannot trap it.
+// Turns `step` along the edge of a body or a walking agent that it would walk into, at the same speed, so
+// that it slides round them. One who has walked into it does not hold it, so that a crowd cannot trap it.
 Vec2 NavAgent::Unblocked(Vec2 step) const {
   const float length = glm::length(step);
   const auto slideRound = [&](Vec2 at, float otherRadius) {

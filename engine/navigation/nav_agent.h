@@ -35,7 +35,7 @@ class NavAgent : public Component {
   // Along the path to its end; 0 when idle or arrived, and infinite with no path.
   float RemainingDistance();
 
-  // Moves it at once, sliding along walls and round bodies.
+  // Moves it at once, sliding along walls, round bodies and round agents that are walking.
   void Move(Vec3 displacement);
 
   float speed = 3.5f;
