@@ -56,7 +56,7 @@ struct Engine::Facilities {
 
 Engine::Engine(const EngineOptions& options) : _facilities(std::make_unique<Facilities>(options)) {
   Scene& scene = _facilities->scene;
-  scene.Register<Collider, TriggerVolume, NavSurface, NavObstacle, NavAgent>();
+  scene.Register<Collider, TriggerVolume, NavSurface, NavObstacle, NavAvoided, NavAgent, NavBody>();
   RegisterUiComponents(scene);
   scene.Register<AudioListener, AudioSource>();
   RegisterRenderComponents(scene);

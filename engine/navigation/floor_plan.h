@@ -27,9 +27,12 @@ struct Footprint {
   bool operator==(const Footprint&) const = default;
 };
 
-// Where one may walk: on a floor and in no obstacle, keeping `clearance` from the edges.
+// Where one may walk: on a floor and in no obstacle, keeping `clearance` from the edges. Paths go round the
+// avoided parts, and `clearance` from them, unless there is no other way; walking by hand crosses them
+// freely.
 struct FloorPlan {
   std::vector<Footprint> floors;
   std::vector<Footprint> obstacles;
+  std::vector<Footprint> avoided;
   float clearance = 0;
 };

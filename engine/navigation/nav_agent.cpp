@@ -72,7 +72,7 @@ float NavAgent::RemainingDistance() {
 
 void NavAgent::Move(Vec3 displacement) {
   if (!IsOnMesh()) return;
-  Place(Navigation::Get().Mesh().Slide(*_spot, _spot->point + OnFloor(displacement)));
+  Place(Navigation::Get().Mesh().Slide(*_spot, _spot->point + Unblocked(OnFloor(displacement))));
   if (_status == Status::Walking) Plan();
 }
 
@@ -117,12 +117,13 @@ void NavAgent::Advance(float delta) {
   // Only ever sideways, and only while the next corner stays in sight, so it cannot keep anyone from
   // arriving.
   const Vec2 ahead = _corners.front() - _spot->point;
-  const Vec2 push = Crowding(Normalized(ahead)) * Saturate(glm::length(ahead) / kFinalApproach - 0.5f);
+  const float care = Saturate(glm::length(ahead) / kFinalApproach - 0.5f);
+  const Vec2 push = Crowding(Normalized(ahead)) * care;
   if (push != Vec2{}) {
     const NavSpot aside = mesh.Slide(*_spot, _spot->point + push * speed * kSidestep * delta);
     if (mesh.IsInSight(aside, _corners.front())) _spot = aside;
   }
-  Walk(speed * delta, delta);
+  Walk(speed * Lerp(1.0f, Pace(Normalized(ahead)), care) * delta, delta);
 }
 
 void NavAgent::Walk(float distance, float delta) {
@@ -147,16 +148,66 @@ void NavAgent::Walk(float distance, float delta) {
   if (_corners.empty()) _status = Status::Arrived;
 }
 
+void NavAgent::ForEachOther(auto visit) const {
+  Navigation& navigation = Navigation::Get();
+  navigation._agents.ForEach([&](const NavAgent& other) {
+    if (&other != this && other._spot) visit(other._spot->point, other.radius);
+  });
+  navigation._bodies.ForEach([&](const NavBody& body) {
+    if (&body.Owner() != &Owner()) visit(OnFloor(body.Owner().Position()), body.radius);
+  });
+}
+
+// Turns `step` along the edge of a body or a walking agent that it would walk into, at the same speed, so
+// that it slides round them. One who has walked into it does not hold it, so that a crowd cannot trap it.
+Vec2 NavAgent::Unblocked(Vec2 step) const {
+  const float length = glm::length(step);
+  const auto slideRound = [&](Vec2 at, float otherRadius) {
+    const float contact = radius + otherRadius;
+    const Vec2 away = Normalized(_spot->point - at);
+    if (glm::distance(_spot->point, at) < contact || glm::distance(_spot->point + step, at) >= contact)
+      return;
+    const float into = glm::dot(step, away);
+    if (into >= 0) return;
+    const Vec2 edge(away.y, -away.x);
+    step = (glm::dot(step, edge) < 0 ? -edge : edge) * length;
+  };
+  Navigation& navigation = Navigation::Get();
+  navigation._bodies.ForEach(
+      [&](const NavBody& body) { slideRound(OnFloor(body.Owner().Position()), body.radius); });
+  // Those who stand at their work are pushed aside instead, so that they never keep it from a station.
+  navigation._agents.ForEach([&](const NavAgent& other) {
+    if (&other != this && other._spot && other._status == Status::Walking)
+      slideRound(other._spot->point, other.radius);
+  });
+  return step;
+}
+
+float PaceBehind(Vec2 toOther, Vec2 heading, float contact) {
+  constexpr float kLeastPace = 0.3f;
+  const float distance = glm::length(toOther);
+  const bool isInTheWay = glm::dot(toOther, heading) > distance / 2 && distance < contact * 1.25f;
+  return isInTheWay ? glm::max(kLeastPace, (distance - contact * 0.75f) / (contact / 2)) : 1;
+}
+
+float NavAgent::Pace(Vec2 heading) const {
+  if (!givesWay) return 1;
+  float pace = 1;
+  ForEachOther([&](Vec2 other, float otherRadius) {
+    pace = std::min(pace, PaceBehind(other - _spot->point, heading, radius + otherRadius));
+  });
+  return pace;
+}
+
 // Which way the others push it, 0 to 1 long. A walker is pushed only across its heading.
 Vec2 NavAgent::Crowding(Vec2 heading) const {
   if (!givesWay) return {};
   const bool isWalking = heading != Vec2{};
   const Vec2 right(heading.y, -heading.x);
   Vec2 push{};
-  Navigation::Get()._agents.ForEach([&](const NavAgent& other) {
-    if (&other == this || !other._spot) return;
-    const Vec2 away = _spot->point - other._spot->point;
-    const float berth = (radius + other.radius) * (isWalking ? kWalkingBerth : 1);
+  const auto keepFrom = [&](Vec2 other, float otherRadius) {
+    const Vec2 away = _spot->point - other;
+    const float berth = (radius + otherRadius) * (isWalking ? kWalkingBerth : 1);
     const float urge = Saturate(2 * (1 - glm::length(away) / berth));
     if (urge == 0) return;
     if (isWalking) {
@@ -166,7 +217,8 @@ Vec2 NavAgent::Crowding(Vec2 heading) const {
       const Vec2 direction = Normalized(away);
       push += (direction == Vec2{} ? Vec2(1, 0) : direction) * urge;
     }
-  });
+  };
+  ForEachOther(keepFrom);
   return glm::length(push) > 1 ? Normalized(push) : push;
 }
 

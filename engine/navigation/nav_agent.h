@@ -6,6 +6,11 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/component.h"
 
+// The share of its speed that a walker heading along `heading` keeps with another at `toOther` from it, when
+// they touch at `contact`: it falls back rather than walk into them, but never stops, so that it still
+// arrives.
+float PaceBehind(Vec2 toOther, Vec2 heading, float contact);
+
 // Walks its object over the navigation mesh, and turns it the way it goes.
 //
 // Enabling it, or putting its object somewhere else, snaps it to the mesh if that is near. When it is built
@@ -30,7 +35,7 @@ class NavAgent : public Component {
   // Along the path to its end; 0 when idle or arrived, and infinite with no path.
   float RemainingDistance();
 
-  // Moves it at once, sliding along walls.
+  // Moves it at once, sliding along walls, round bodies and round agents that are walking.
   void Move(Vec3 displacement);
 
   float speed = 3.5f;
@@ -49,6 +54,9 @@ class NavAgent : public Component {
   void Plan();
   void Advance(float delta);
   void Walk(float distance, float delta);
+  void ForEachOther(auto visit) const;
+  float Pace(Vec2 heading) const;
+  Vec2 Unblocked(Vec2 step) const;
   Vec2 Crowding(Vec2 heading) const;
   void Place(const NavSpot& spot);
 

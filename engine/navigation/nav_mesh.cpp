@@ -26,6 +26,16 @@ constexpr unsigned short kUnnumbered = 0xffff;
 
 const dtQueryFilter kFilter;
 
+// Paths take a way round avoided floor unless it is this many times as long.
+constexpr float kAvoidedCost = 3;
+
+dtQueryFilter CostingFilter() {
+  dtQueryFilter filter;
+  filter.setAreaCost(kNavAvoidedArea, kAvoidedCost);
+  return filter;
+}
+const dtQueryFilter kPathFilter = CostingFilter();
+
 struct Point {
   Point() = default;
   explicit Point(Vec2 p) : xyz{p.x, 0, p.y} {}
@@ -120,6 +130,8 @@ void NavMesh::Update(const FloorPlan& plan) {
   AppendMissing(changed, _plan.floors, plan.floors);
   AppendMissing(changed, plan.obstacles, _plan.obstacles);
   AppendMissing(changed, _plan.obstacles, plan.obstacles);
+  AppendMissing(changed, plan.avoided, _plan.avoided);
+  AppendMissing(changed, _plan.avoided, plan.avoided);
   if (changed.empty()) return;
 
   Rebake(changed, plan);
@@ -154,7 +166,7 @@ bool NavMesh::FindPath(const NavSpot& from, const NavSpot& to, std::vector<Vec2>
   const Point start(from.point), end(to.point);
   dtPolyRef polygons[kMaxPathPolygons];
   int polygonCount = 0;
-  _query->findPath(from.polygon, to.polygon, start.xyz, end.xyz, &kFilter, polygons, &polygonCount,
+  _query->findPath(from.polygon, to.polygon, start.xyz, end.xyz, &kPathFilter, polygons, &polygonCount,
                    kMaxPathPolygons);
   if (polygonCount == 0 || polygons[polygonCount - 1] != to.polygon) return false;
 
@@ -168,7 +180,7 @@ bool NavMesh::FindPath(const NavSpot& from, const NavSpot& to, std::vector<Vec2>
   for (int reached = 0; reached < pointCount - 1;) {
     int next = pointCount - 1;
     const auto corner = [&points](int i) { return Vec2(points[i * 3], points[i * 3 + 2]); };
-    while (next > reached + 1 && !IsInSight(at, corner(next))) --next;
+    while (next > reached + 1 && !IsClearWay(at, corner(next))) --next;
     corners.push_back(corner(reached = next));
     at = Slide(at, corners.back());
   }
@@ -180,6 +192,29 @@ bool NavMesh::IsInSight(const NavSpot& from, Vec2 to) const {
   dtRaycastHit hit{};
   _query->raycast(from.polygon, Point(from.point).xyz, Point(to).xyz, &kFilter, 0, &hit);
   return hit.t >= kWholeWay;
+}
+
+bool NavMesh::IsClearWay(const NavSpot& from, Vec2 to) const {
+  constexpr float kWholeWay = 0.999f;
+  constexpr int kMaxCrossed = 64;
+  dtPolyRef crossed[kMaxCrossed];
+  dtRaycastHit hit{};
+  hit.path = crossed;
+  hit.maxPath = kMaxCrossed;
+  _query->raycast(from.polygon, Point(from.point).xyz, Point(to).xyz, &kFilter, 0, &hit);
+  if (hit.t < kWholeWay) return false;
+  // Either end may lie on avoided floor, but not what is between them.
+  for (int i = 1; i + 1 < hit.pathCount; ++i) {
+    if (IsAvoided(crossed[i])) return false;
+  }
+  return true;
+}
+
+bool NavMesh::IsAvoided(unsigned polygon) const {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* found = nullptr;
+  return dtStatusSucceed(_mesh->getTileAndPolyByRef(polygon, &tile, &found)) &&
+         found->getArea() == kNavAvoidedArea;
 }
 
 NavSpot NavMesh::Slide(const NavSpot& from, Vec2 to) const {

@@ -30,15 +30,19 @@ class NavMesh {
   std::optional<NavSpot> NearestReachable(const NavSpot& from, Vec2 point, float range) const;
   std::optional<Vec2> NearestEdge(Vec2 point) const;
 
-  // The corners of the way, ending with `to`. False, and no corners, if the two are not connected.
+  // The corners of the way, ending with `to`, round avoided floor where there is another way. False, and no
+  // corners, if the two are not connected.
   bool FindPath(const NavSpot& from, const NavSpot& to, std::vector<Vec2>& corners) const;
   bool IsInSight(const NavSpot& from, Vec2 to) const;
+  bool IsAvoided(unsigned polygon) const;
   // As far toward `to` as the walls allow, sliding along them.
   NavSpot Slide(const NavSpot& from, Vec2 to) const;
 
  private:
   void Rebake(std::span<const Footprint> changed, const FloorPlan& plan);
   void NumberIslands();
+  // In sight, and crossing no avoided floor on the way.
+  bool IsClearWay(const NavSpot& from, Vec2 to) const;
   std::optional<NavSpot> NearestOnIsland(Vec2 point, float range, std::optional<unsigned short> island) const;
 
   std::unique_ptr<dtNavMesh> _mesh;

@@ -52,10 +52,23 @@ void NavObstacle::AddTo(FloorPlan& plan, std::span<const Footprint> footprints) 
   plan.obstacles.insert(plan.obstacles.end(), footprints.begin(), footprints.end());
 }
 
+void NavAvoided::Declare(Fields& f) { f("shapes", _shapes); }
+
+void NavAvoided::AddTo(FloorPlan& plan, std::span<const Footprint> footprints) const {
+  plan.avoided.insert(plan.avoided.end(), footprints.begin(), footprints.end());
+}
+
+void NavBody::Declare(Fields& f) { f("radius", radius); }
+
+void NavBody::OnEnable() { Navigation::Get()._bodies.Join(*this, _seat); }
+
+void NavBody::OnDisable() { Navigation::Get()._bodies.Leave(_seat); }
+
 const NavMesh& Navigation::Mesh() {
   if (!std::exchange(_hasPlanChanged, false)) return _mesh;
   _plan.floors.clear();
   _plan.obstacles.clear();
+  _plan.avoided.clear();
   std::vector<Footprint> footprints;
   _shapes.ForEach([&](const NavShapes& component) {
     footprints.clear();

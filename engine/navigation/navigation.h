@@ -56,6 +56,29 @@ class NavObstacle : public NavShapes {
   void AddTo(FloorPlan& plan, std::span<const Footprint> footprints) const override;
 };
 
+// Floor that paths go round where they can, such as money on it. Whoever is walked by hand crosses it.
+class NavAvoided : public NavShapes {
+ public:
+  void Declare(Fields& f) override;
+
+ private:
+  void AddTo(FloorPlan& plan, std::span<const Footprint> footprints) const override;
+};
+
+// One who walks by other means, such as a guest in line. Agents keep their radii apart from it as they do
+// from each other, and it never gives way.
+class NavBody : public Component {
+ public:
+  void Declare(Fields& f) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  float radius = 0.4f;
+
+ private:
+  RosterSeat _seat;
+};
+
 // Keeps the mesh true to the enabled surfaces and obstacles, and moves the agents. The floor is at height 0.
 class Navigation : public Facility<Navigation> {
  public:
@@ -63,11 +86,16 @@ class Navigation : public Facility<Navigation> {
   const NavMesh& Mesh();
   // The nearest point of the mesh's outline, from inside or outside.
   std::optional<Vec3> NearestEdge(Vec3 position);
+  // Every enabled agent, as a const NavAgent&.
+  void ForEachAgent(auto visit) { _agents.ForEach(visit); }
+  // Every enabled body, as a const NavBody&.
+  void ForEachBody(auto visit) { _bodies.ForEach(visit); }
 
   void Step();
 
  private:
   friend class NavAgent;
+  friend class NavBody;
   friend class NavShapes;
 
   NavMesh _mesh;
@@ -75,6 +103,7 @@ class Navigation : public Facility<Navigation> {
   bool _hasPlanChanged = false;
   Roster<NavShapes> _shapes;
   Roster<NavAgent> _agents;
+  Roster<NavBody> _bodies;
 };
 
 inline Vec2 OnFloor(Vec3 position) { return {position.x, position.z}; }

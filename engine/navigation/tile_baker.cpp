@@ -31,13 +31,16 @@ std::vector<Footprint> Within(const Rect& area, std::vector<Footprint> footprint
 void LayCells(rcContext& context, rcHeightfield& field, const FloorPlan& plan, const Rect& area) {
   const std::vector<Footprint> floors = Within(area, plan.floors);
   const std::vector<Footprint> obstacles = Within(area, plan.obstacles);
+  std::vector<Footprint> avoided = plan.avoided;
+  for (Footprint& footprint : avoided) footprint.radius += plan.clearance;
+  avoided = Within(area, std::move(avoided));
   for (int z = 0; z < field.height; ++z) {
     for (int x = 0; x < field.width; ++x) {
       const Vec2 point = area.min + (Vec2(x, z) + 0.5f) * kNavCell;
       const auto covers = [point](const Footprint& footprint) { return footprint.Contains(point); };
-      if (std::ranges::any_of(floors, covers) && std::ranges::none_of(obstacles, covers)) {
-        rcAddSpan(&context, field, x, z, 0, 1, RC_WALKABLE_AREA, kClimbCells);
-      }
+      if (std::ranges::none_of(floors, covers) || std::ranges::any_of(obstacles, covers)) continue;
+      const bool isAvoided = std::ranges::any_of(avoided, covers);
+      rcAddSpan(&context, field, x, z, 0, 1, isAvoided ? kNavAvoidedArea : RC_WALKABLE_AREA, kClimbCells);
     }
   }
 }

@@ -8,6 +8,8 @@ inline constexpr float kNavCell = 0.125f;
 // Detour links an edge to at most four polygons of the next tile, so edges have to stay short.
 inline constexpr int kNavTileCells = 32;
 inline constexpr float kNavTileSize = kNavCell * kNavTileCells;
+// The area of the polygons that lie on avoided floor.
+inline constexpr unsigned char kNavAvoidedArea = 1;
 
 // The part of the plan that bears on a tile: the tile and a border around it.
 Rect TileReach(const FloorPlan& plan, glm::ivec2 tile);

@@ -5,7 +5,9 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
 #include "foundation/util/yielders.h"
 #include "game/characters/customer.h"
 #include "game/characters/spawners.h"
@@ -23,6 +25,7 @@ constexpr float kArrivalDistance = 0.1f;
 constexpr float kSeatPoll = 0.1f;
 constexpr float kTableAppearTime = 0.6f;
 constexpr float kQueueLeaveDelay = 0.5f;
+// The least, for a short step; a longer one takes as long as walking it.
 constexpr float kGlideTime = 0.25f;
 constexpr float kPutDownInterval = 0.1f;
 constexpr float kSettleTime = 0.5f;
@@ -50,6 +53,16 @@ Table* TableToFill() {
   return Game().selectedTable = Game().Tables()[index];
 }
 
+// Where a sitter leaves the floor: the first of the seat's approaches that stands on free floor, or the seat.
+Vec3 WayIn(const Object& seat) {
+  constexpr float kOnFloor = 0.05f;
+  const NavMesh& mesh = Navigation::Get().Mesh();
+  for (const Object& spot : seat.Children()) {
+    if (spot.Name() == "Approach" && mesh.Nearest(OnFloor(spot.Position()), kOnFloor)) return spot.Position();
+  }
+  return seat.Position();
+}
+
 GoodsTable* NearestGoodsTable(Vec3 position) {
   GoodsTable* nearest = nullptr;
   const auto distance = [position](const GoodsTable* to) {
@@ -67,10 +80,11 @@ GoodsTable* NearestGoodsTable(Vec3 position) {
 void CustomerMovement::Declare(Fields& f) {
   QueueFollower::Declare(f);
   f("body", _body);
+  f("inLine", _inLine);
 }
 
 void CustomerMovement::Validate() const {
-  Require(Owner().Find<Customer>() && _body, "needs a customer on its object, and body");
+  Require(Owner().Find<Customer>() && _body && _inLine, "needs a customer on its object, body and inLine");
 }
 
 Customer& CustomerMovement::Me() const { return static_cast<Customer&>(*_guest); }
@@ -79,12 +93,18 @@ Customer& CustomerMovement::Me() const { return static_cast<Customer&>(*_guest);
 
 void CustomerMovement::OnEnable() {
   QueueFollower::OnEnable();
+  _wayOut.reset();
+  _giveWay.Reset();
+  _inLine->SetEnabled(true);
   SetWantsFrames(true);
 }
 
+// While it is in line, including at its head.
 void CustomerMovement::OnFrame() {
-  if (Advance()) GetNextWaypoint();
+  if (!inPathEnd && Advance()) GetNextWaypoint();
   Me().ThisAnimator().SetBool("Run", IsUnderWay());
+  const Vec3 aside = _giveWay.Step(Owner().Position(), Owner().Forward(), Time::SmoothDelta(), inPathEnd);
+  _body->SetLocalPosition(glm::conjugate(Owner().Rotation()) * aside);
 }
 
 Waypoints CustomerMovement::InPath() const { return CurStage().customerInPath; }
@@ -93,7 +113,6 @@ float CustomerMovement::Spacing() const { return Singletons::customerSpawner->cu
 
 void CustomerMovement::EndInPath() {
   QueueFollower::EndInPath();
-  SetWantsFrames(false);
   if (Tutorial::IsBefore(TutorialStep::PickUpCoffee)) StartRoutine("WaitGuide", WaitGuide());
 }
 
@@ -105,6 +124,8 @@ Routine CustomerMovement::WaitGuide() {
 // The table
 
 void CustomerMovement::ChairCheck() {
+  _inLine->SetEnabled(false);
+  SetWantsFrames(false);
   Me().LeaveSeat();
   Me().navAgent->SetEnabled(true);
   StartRoutine("ChairCheckCoroutine", ChairCheckCoroutine());
@@ -130,7 +151,7 @@ Routine CustomerMovement::MoveToTable() {
   const Ref<Table> table = Me().table;
   const auto isGone = [table] { return !table || !table->Owner().IsActiveInScene(); };
   if (table->Owner().LocalScale() != Vec3(1)) co_await Yielders::WaitForSeconds(kTableAppearTime);
-  if (!isGone()) WalkTo(table->chairs[Me().chairIndex].chairTargetTransform->Position());
+  if (!isGone()) WalkTo(WayIn(*table->chairs[Me().chairIndex].chairTargetTransform));
   co_await Yielders::WaitForSeconds(kQueueLeaveDelay);
   Me().LeaveQueue();
   co_await WaitUntil([&] { return isGone() || HasArrived(); });
@@ -149,6 +170,7 @@ Routine CustomerMovement::MoveToTable() {
 void CustomerMovement::SitDown(Table& table) {
   const Object& seat = *table.chairs[Me().chairIndex].chairTargetTransform;
   const Vec3 standing = Owner().Position();
+  _wayOut = standing;
   Me().navAgent->SetEnabled(false);
   Owner().SetPosition(seat.Position());
   TurnToFace(Owner(), seat.Position() + seat.Forward());
@@ -219,7 +241,8 @@ Routine CustomerMovement::MoveToExit() {
 // Walking
 
 void CustomerMovement::WalkTo(Vec3 point) {
-  const Vec3 before = Owner().Position();
+  const Vec3 before = _body->Position();
+  if (_wayOut) Owner().SetPosition(*std::exchange(_wayOut, std::nullopt));
   Me().navAgent->SetEnabled(true);
   Me().navAgent->SetDestination(point);
   if (Owner().Position() != before) GlideFrom(before);
@@ -243,5 +266,7 @@ void CustomerMovement::GlideFrom(Vec3 position) {
   };
   lag(1);
   Tween::KillAll(*_body);
-  Tween::Number(*_body, 1, 0, kGlideTime, lag);
+  const float seconds =
+      std::max(kGlideTime, glm::distance(position, Owner().Position()) / Me().navAgent->speed);
+  Tween::Number(*_body, 1, 0, seconds, lag);
 }

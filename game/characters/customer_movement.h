@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+
+#include "game/characters/give_way.h"
 #include "game/characters/queue_follower.h"
 
 class Customer;
 class GoodsTable;
+class NavBody;
 class Table;
 
 // A customer's visit: the queue, a seat, the meal, perhaps a goods table, and the way out.
@@ -43,6 +47,11 @@ class CustomerMovement : public QueueFollower {
 
   Customer& Me() const;
 
+  // What others step round while it walks in and queues, before its agent takes over.
+  Ref<NavBody> _inLine;
+  GiveWay _giveWay;
+  // Where it stepped in to sit, and so steps out again.
+  std::optional<Vec3> _wayOut;
   // What is seen of it, which follows smoothly where the root jumps into or out of a chair.
   Ref<Object> _body;
 };

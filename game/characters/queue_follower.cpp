@@ -5,6 +5,8 @@
 #include "engine/assets/fields.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
 #include "foundation/util/my_math.h"
 #include "foundation/util/yielders.h"
 #include "game/characters/guest.h"
@@ -39,7 +41,10 @@ std::optional<Vec3> QueueTarget(Waypoints path, float spacing, int place, int re
   return std::nullopt;
 }
 
-void QueueFollower::Declare(Fields& f) { f("turnSpeed", _turnSpeed); }
+void QueueFollower::Declare(Fields& f) {
+  f("turnSpeed", _turnSpeed);
+  f("radius", radius);
+}
 
 void QueueFollower::Validate() const {
   Require(Owner().Find<Guest>(), "needs a customer or a car on its object");
@@ -76,11 +81,28 @@ void QueueFollower::HeadFor(Vec3 target) {
 
 bool QueueFollower::Advance() {
   const float delta = Time::SmoothDelta();
-  const Vec3 position = MoveTowards(Owner().Position(), targetPos, _guest->speed * delta);
+  const Vec3 position = MoveTowards(Owner().Position(), targetPos, _guest->speed * Pace() * delta);
   const bool isThere = glm::distance(position, targetPos) <= kReachedDistance;
   Owner().SetPosition(isThere ? targetPos : position);
   Owner().SetRotation(TurnTowards(Owner().Rotation(), Facing(_heading), _turnSpeed * delta));
   return isThere;
+}
+
+// It falls back behind whoever stands or walks in its way, on the mesh or in line.
+float QueueFollower::Pace() const {
+  if (radius == 0) return 1;
+  const Vec2 at = OnFloor(Owner().Position());
+  const Vec2 heading = Normalized(OnFloor(targetPos) - at);
+  float pace = 1;
+  const auto fallBack = [&](const Object& other, float otherRadius) {
+    pace = std::min(pace, PaceBehind(OnFloor(other.Position()) - at, heading, radius + otherRadius));
+  };
+  Navigation& navigation = Navigation::Get();
+  navigation.ForEachAgent([&](const NavAgent& agent) { fallBack(agent.Owner(), agent.radius); });
+  navigation.ForEachBody([&](const NavBody& body) {
+    if (body.Owner().Parent() != &Owner()) fallBack(body.Owner(), body.radius);
+  });
+  return pace;
 }
 
 void QueueFollower::GetNextWaypoint() {

@@ -29,11 +29,14 @@ class QueueFollower : public Component {
   Vec3 targetPos{};
   // It has reached the head and ordered.
   bool inPathEnd = false;
+  // How far it keeps from those on the navigation mesh; 0 for one that needs not, such as a car on its road.
+  float radius = 0;
 
  protected:
   // One frame's way toward `targetPos`, and never past it. True once it stands there.
   bool Advance();
   void HeadFor(Vec3 target);
+  float Pace() const;
   // Decides what follows on reaching `targetPos`.
   void GetNextWaypoint();
   virtual void EndInPath();

@@ -107,6 +107,32 @@ TEST_F(NavigationTest, FreeFloorIsNeverCutAtATilesBorder) {
   }
 }
 
+TEST_F(NavigationTest, PathsGoRoundAvoidedFloorUnlessItIsTheOnlyWay) {
+  Spawn(R"({"position": [0, 0, 1], "NavAvoided": {"shapes": [{"size": [1.8, 1.8]}]}})");
+  const Footprint pile{{0, 1}, {1, 0}, {0.9f, 0.9f}};
+  for (const Vec3 from : {Vec3(-8, 0, 1), Vec3(-8, 0, 1.5f), Vec3(0, 0, 1)}) {  // The last starts on it.
+    NavAgent& agent = AgentAt(from.x, from.z);
+    agent.SetDestination({8, 0, 1.2f});
+    bool hasLeft = false;
+    EXPECT_TRUE(StepUntil([&] {
+      const Vec2 at = OnFloor(agent.Owner().Position());
+      hasLeft = hasLeft || !pile.Contains(at);
+      EXPECT_FALSE(hasLeft && pile.Contains(at)) << at.x << ", " << at.y;
+      return agent.GetStatus() == Status::Arrived;
+    }));
+    agent.Owner().SetActive(false);
+  }
+
+  // Across a corridor that it fills, the way is still open.
+  Block(0, 8, 30, 12);
+  Block(0, -8, 30, 12.5f);
+  Spawn(R"({"position": [0, 0, 0], "NavAvoided": {"shapes": [{"size": [2, 6]}]}})");
+  NavAgent& agent = AgentAt(-8, 0.8f);
+  agent.SetDestination({8, 0, 0.8f});
+  EXPECT_LT(agent.RemainingDistance(), 16.5f);
+  EXPECT_TRUE(Arrives(agent));
+}
+
 TEST_F(NavigationTest, TwoWhoMeetHeadOnPassEachOther) {
   NavAgent& east = AgentAt(-5, 1);
   NavAgent& west = AgentAt(5, 1);
@@ -116,6 +142,47 @@ TEST_F(NavigationTest, TwoWhoMeetHeadOnPassEachOther) {
     EXPECT_GT(glm::distance(east.Owner().Position(), west.Owner().Position()), 0.6f);
     return east.GetStatus() == Status::Arrived && west.GetStatus() == Status::Arrived;
   }));
+}
+
+TEST_F(NavigationTest, WalksRoundOneWhoWalksByOtherMeans) {
+  const Object& body = Spawn(R"({"position": [0, 0, 1], "NavBody": {}})");
+  NavAgent& agent = AgentAt(-5, 1);
+  agent.SetDestination({5, 0, 1});
+  EXPECT_TRUE(StepUntil([&] {
+    EXPECT_GT(glm::distance(agent.Owner().Position(), body.Position()), 0.6f);
+    return agent.GetStatus() == Status::Arrived;
+  }));
+  EXPECT_EQ(body.Position(), Vec3(0, 0, 1));
+}
+
+TEST_F(NavigationTest, AMoveByHandSlidesRoundABodyAndMayAlwaysStepAwayFromIt) {
+  Object& body = Spawn(R"({"position": [0, 0, 0.2], "NavBody": {}})");
+  NavAgent& agent = AgentAt(-4, 0);
+  for (int i = 0; i < 80; ++i) {
+    agent.Move({0.1f, 0, 0});
+    ASSERT_GT(glm::distance(agent.Owner().Position(), body.Position()), agent.radius + 0.4f - 0.01f);
+  }
+  EXPECT_GT(agent.Owner().Position().x, 1) << "it slid past";
+
+  body.SetPosition(agent.Owner().Position() + Vec3(0.3f, 0, 0));  // It walked into the agent.
+  agent.Move({-0.5f, 0, 0});
+  EXPECT_LT(agent.Owner().Position().x, body.Position().x - 0.75f);
+}
+
+TEST_F(NavigationTest, AMoveByHandSlidesRoundOneWhoWalks) {
+  NavAgent& walker = AgentAt(0, -0.5f);
+  walker.speed = 0.5f;
+  walker.SetDestination({0, 0, 3});
+  NavAgent& mover = AgentAt(-4, 0.2f);
+  mover.givesWay = false;
+  for (int i = 0; i < 100; ++i) {
+    mover.Move({0.1f, 0, 0});
+    Step();
+    if (walker.GetStatus() == Status::Walking) {
+      ASSERT_GT(glm::distance(mover.Owner().Position(), walker.Owner().Position()), 0.8f) << i;
+    }
+  }
+  EXPECT_GT(mover.Owner().Position().x, 1);
 }
 
 TEST_F(NavigationTest, ACrowdAmongFurnitureAllReachesOneSpotAtAnyFrameRate) {

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
 #include "game/characters/spawners.h"
 #include "tests/game/floor_test.h"
 
@@ -113,4 +114,63 @@ TEST_F(GuestTest, AGuestWhoseTableIsGoneWaitsForAnother) {
   EXPECT_TRUE(StepUntil([&other] { return other.customerList.size() == 1; }, 20));
   EXPECT_TRUE(customer.ThisAnimator().GetBool("Sit"));
   EXPECT_FALSE(gone.chairs[0].isCustomer || gone.chairs[1].isCustomer);
+}
+
+TEST_F(GuestTest, AGuestInLineFallsBackBehindTheBaristaInItsWayButStillTakesItsPlace) {
+  Build("Counter");
+  Barista().Owner().SetPosition({0, 0, 6});
+  Customer& customer = Singletons::customerSpawner->SpawnCustomer(CustomerType::Customer01);
+  float slowest = customer.speed;
+  Vec3 last = customer.Owner().Position();
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        const Vec3 at = customer.Owner().Position();
+        if (glm::distance(at, Barista().Owner().Position()) < 0.8f)
+          slowest = std::min(slowest, glm::distance(at, last) / frameTime);
+        last = at;
+        return !customer.foodOrder.IsEmpty();
+      },
+      30));
+  EXPECT_LT(slowest, customer.speed / 2);
+}
+
+TEST_F(GuestTest, GuestsSitInABoothFromItsOpenEndAndLeaveTheSameWay) {
+  Build("Counter");
+  const Vec3 booth = OpenTable("C").Owner().Position();
+  Spawn(fmt::format(R"({{"position": [{}, 0, {}], "NavObstacle": {{"shapes": [{{"size": [6, 0.6]}}]}}}})",
+                    booth.x,
+                    booth.z + 1.6f));  // A wall against its +Z end.
+  struct Sitter {
+    Customer* guest;
+    Vec3 in{};                // Where it stood last before it sat down,
+    std::optional<Vec3> out;  // and first once it got up.
+    bool hasSat = false;
+  };
+  std::vector<Sitter> party;
+  const auto watch = [&] {
+    for (Sitter& sitter : party) {
+      const Vec3 offset = sitter.guest->Owner().Position() - booth;
+      if (!sitter.guest->navAgent->IsEnabled()) {
+        sitter.hasSat = true;
+        continue;
+      }
+      EXPECT_FALSE(std::abs(offset.x) > 1.3f && std::abs(offset.z) < 1.3f) << "behind a sofa";
+      if (!sitter.hasSat) sitter.in = offset;
+      if (sitter.hasSat && !sitter.out) sitter.out = offset;
+    }
+    return std::ranges::all_of(party, [](const Sitter& sitter) { return sitter.out.has_value(); });
+  };
+  for (int i = 0; i < 4; ++i) {
+    Customer& guest = Singletons::customerSpawner->SpawnCustomer(CustomerType::Customer01);
+    ASSERT_TRUE(StepUntil([&] { return watch(), !guest.foodOrder.IsEmpty(); }, 20));
+    guest.foodOrder = {};
+    guest.GetItems().Fill(ItemType::Coffee, 1);
+    guest.Depart();
+    party.push_back({&guest});
+  }
+  EXPECT_TRUE(StepUntil(watch, 90));
+  for (const Sitter& sitter : party) {
+    EXPECT_LT(sitter.in.z, -1.5f) << "steps in from the end that is open";
+    EXPECT_LT(sitter.out.value_or(Vec3{}).z, -1.5f) << "and out again";
+  }
 }

@@ -62,6 +62,11 @@ void AddOptions(CLI::App& app, PlaytestOptions& options, std::string& recording)
                  "A WAV of all that the game plays, and FILE.cues of when each sound began");
   app.add_flag("--sound-off", options.switchesSoundOff,
                "The player first switches sound off in the settings");
+  app.add_option("--film", options.film, "A folder for a PNG of every Nth frame");
+  app.add_option("--film-every", options.filmEvery, "N for --film")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  app.add_option("--film-from", options.filmFrom, "Game seconds before --film starts")->capture_default_str();
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ struct PlaytestOptions {
   bool recordsSound = false;
   // The player first switches sound off in the settings.
   bool switchesSoundOff = false;
+  // A folder that takes a PNG of every `filmEvery`-th frame from `filmFrom` seconds of game time on.
+  std::string film;
+  int filmEvery = 6;
+  double filmFrom = 0;
   // How often the program has allocated so far, if it counts.
   size_t (*countAllocations)() = nullptr;
 };

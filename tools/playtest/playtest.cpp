@@ -73,6 +73,7 @@ class Run {
       Step();
       if (Singletons::gameManager) _inspector.Inspect();
       if (IsPlaying()) KeepPace();
+      Film();
     }
     const bool reached = IsAtGoal() || !(_options.untilGuide || _options.untilCafes || _options.untilButton);
     if (_options.untilButton) {
@@ -119,15 +120,23 @@ class Run {
       });
       allocations += Allocations() - before;
     };
-    const double whole = Milliseconds([&] { Engine::Get().Step(FrameTime(), _surface ? draw : Action()); });
+    const double whole =
+        Milliseconds([&] { Engine::Get().Step(FrameTime(), _options.size ? draw : Action()); });
     if (_recorder) _recorder->Listen(FrameTime());
     if (!IsPlaying()) return;
     _allocations.Add(Allocations() - allocations);
     _stepTimes.Add(whole - drawing);
-    if (!_surface) return;
+    if (!_options.size) return;
     _frameTimes.Add(whole);
     _heaviest = {std::max(_heaviest.drawCalls, _surface->Stats().drawCalls),
                  std::max(_heaviest.triangles, _surface->Stats().triangles)};
+  }
+
+  void Film() {
+    if (_options.film.empty() || Time::RealNow() < _options.filmFrom || ++_filmed % _options.filmEvery)
+      return;
+    const std::string path = fmt::format("{}/{:06d}.png", _options.film, _filmed / _options.filmEvery);
+    (_surface ? *_surface : _surface.emplace()).CapturePng(path);
   }
 
   void KeepPace() {
@@ -189,6 +198,7 @@ class Run {
   Samples _allocations;
   DrawStats _heaviest;
   double _nextProgressLine = kProgressInterval;
+  int _filmed = 0;
 };
 
 }  // namespace
