@@ -218,6 +218,15 @@ bool NavMesh::IsAvoided(unsigned polygon) const {
 }
 
 NavSpot NavMesh::Slide(const NavSpot& from, Vec2 to) const {
+  const NavSpot moved = MoveAlongSurface(from, to);
+  // Detour may not leave a polygon's corner by a step much shorter than a cell, and then stands still there
+  // for good. A step a cell long gets it off the corner.
+  const Vec2 step = to - from.point;
+  if (moved.point != from.point || step == Vec2{} || glm::length(step) >= kNavCell) return moved;
+  return MoveAlongSurface(from, from.point + glm::normalize(step) * kNavCell);
+}
+
+NavSpot NavMesh::MoveAlongSurface(const NavSpot& from, Vec2 to) const {
   constexpr int kMaxVisited = 64;
   dtPolyRef visited[kMaxVisited];
   int visitedCount = 0;

@@ -39,6 +39,7 @@ class NavMesh {
   NavSpot Slide(const NavSpot& from, Vec2 to) const;
 
  private:
+  NavSpot MoveAlongSurface(const NavSpot& from, Vec2 to) const;
   void Rebake(std::span<const Footprint> changed, const FloorPlan& plan);
   void NumberIslands();
   // In sight, and crossing no avoided floor on the way.
