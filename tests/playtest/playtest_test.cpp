@@ -75,4 +75,10 @@ TEST_F(PlaytestTest, AllFiveCafesAreCompletedAtTheirPace) {
   }
 }
 
+// Small steps once left the barista standing on a corner of the navigation mesh in the third cafe.
+TEST_F(PlaytestTest, AtAHighFrameRateTheBaristaIsNeverHeldFast) {
+  if (kIsSanitized) GTEST_SKIP() << "an hour and a half of game time at 144 frames a second";
+  Play({.untilCafes = 3, .seconds = 5400, .seed = 4, .framesPerSecond = 144});
+}
+
 }  // namespace
