@@ -58,6 +58,9 @@ void AddOptions(CLI::App& app, PlaytestOptions& options) {
       ->expected(2)
       ->check(CLI::Range(16, 4096));
   app.add_option("--screenshot", options.screenshot, "A PNG of the last frame");
+  app.add_option("--crowd", options.crowd, "N times the guests and the stock, to see what they cost")
+      ->check(CLI::Range(1, 64))
+      ->capture_default_str();
 }
 
 }  // namespace

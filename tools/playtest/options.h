@@ -23,6 +23,8 @@ struct PlaytestOptions {
   // Set to draw every frame.
   std::optional<glm::ivec2> size;
   std::string screenshot;
+  // A development knob: so many times the guests and the stock.
+  int crowd = 1;
   // How often the program has allocated so far, if it counts.
   size_t (*countAllocations)() = nullptr;
 };
