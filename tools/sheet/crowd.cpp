@@ -35,8 +35,8 @@ Vec2 SpotOf(int index, int count) {
 
 // A square pile, layer on layer, of cups or of notes.
 void SpawnPile(bool isMoney, int count, Vec3 at, Object& parent) {
-  const std::string item = isMoney ? R"({ "prefab": "prefabs/items/money" })"
-                                   : R"({ "prefab": "prefabs/items/item",
+  const std::string item =
+      isMoney ? R"({ "prefab": "prefabs/items/money" })" : R"({ "prefab": "prefabs/items/item",
                                           "with": { "kind": "Coffee", "model": "coffee" } })";
   const Vec3 step = isMoney ? Vec3(0.5f, 0.19f, 0.95f) : Vec3(0.45f, 0.45f, 0.45f);
   for (int i = 0; i < count; ++i) {

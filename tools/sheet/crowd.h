@@ -6,8 +6,8 @@
 
 class Object;
 
-// The game's own guests and stacks of cups and notes, spread over what the camera sees around `focus`, so that
-// the heaviest frames the game can come to are measured the same way every time.
+// The game's own guests and stacks of cups and notes, spread over what the camera sees around `focus`, so
+// that the heaviest frames the game can come to are measured the same way every time.
 struct Crowd {
   int people = 0;
   int items = 0;

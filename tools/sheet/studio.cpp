@@ -74,7 +74,8 @@ std::vector<double> Studio::TimeFrames(glm::ivec2 size, int frames) {
       _surface.Draw();
       _surface.Finish();
     });
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   return times;
 }
