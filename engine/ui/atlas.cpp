@@ -9,10 +9,6 @@ namespace {
 constexpr int kPageSize = 2048;
 constexpr int kLargestShared = 400;
 constexpr int kShelfStep = 16;
-// A large picture leaves the GPU when it has not been drawn for so long, as a closed panel's do.
-constexpr int64_t kFramesUnseen = 60;
-// A shelf takes pictures down to half its height.
-constexpr int kShelfSpread = 2;
 
 // The premultiplied average of the square of pixels that so many halvings make one.
 Pixel Average(const Bitmap& bitmap, glm::ivec2 corner, int halvings) {
@@ -64,53 +60,35 @@ const Atlas::Place& Atlas::Find(const Picture* picture, int halvings) {
   if (isNew)
     entry->second = Add(
         entry->first, Prepared(picture ? picture->Render() : Bitmap({1, 1}, {255, 255, 255, 255}), halvings));
-  if (entry->second.texture != _page.Get()) _singles.at(entry->first).lastDrawn = _frame;
   return entry->second;
 }
 
 void Atlas::MakeRoom() {
-  ++_frame;
   std::erase_if(_singles, [this](const auto& single) {
     const auto [slot, generation, halvings] = single.first;
-    const bool isGone =
-        !Entity::Lookup({slot, generation}) || _frame - single.second.lastDrawn > kFramesUnseen;
-    return isGone && _places.erase(single.first) > 0;
+    return !Entity::Lookup({slot, generation}) && _places.erase(single.first) > 0;
   });
   if (!std::exchange(_hasRunFull, false)) return;
   _singles.clear();
   _places.clear();
   _shelves.clear();
   _usedHeight = 0;
-  if (_pageHeight == kPageSize) return;
-  _pageHeight = kPageSize;
+  if (std::exchange(_pageHeight, kPageSize) == kPageSize) return;
   _page = {};
-  _page = MakeGpuTexture(GL_RGBA8, {kPageSize, _pageHeight});
+  _page = MakeGpuTexture(GL_RGBA8, glm::ivec2(kPageSize));
 }
 
 Atlas::Place Atlas::Add(const Key& key, const Bitmap& framed) {
   const glm::ivec2 size = framed.Size();
   if (size.x * size.y <= kLargestShared * kLargestShared && size.x <= kPageSize) {
-    if (const std::optional<glm::ivec2> at = PlaceOnPage(size))
-      return Upload(framed, _page, *at, Vec2(kPageSize, _pageHeight));
+    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    glm::ivec2& next = _shelves.try_emplace(height, kPageSize, 0).first->second;
+    if (next.x + size.x > kPageSize && _usedHeight + height <= _pageHeight)
+      next = {0, std::exchange(_usedHeight, _usedHeight + height)};
+    if (next.x + size.x <= kPageSize)
+      return Upload(framed, _page, {std::exchange(next.x, next.x + size.x), next.y},
+                    Vec2(kPageSize, _pageHeight));
     _hasRunFull = true;
   }
-  Single& single = _singles[key] = {MakeGpuTexture(GL_RGBA8, size), _frame};
-  return Upload(framed, single.texture, {}, size);
-}
-
-// On the lowest shelf that it fits and wastes little of, or else on a new one.
-std::optional<glm::ivec2> Atlas::PlaceOnPage(glm::ivec2 size) {
-  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-  Shelf* best = nullptr;
-  for (Shelf& shelf : _shelves) {
-    const bool fits =
-        shelf.height >= height && shelf.height <= height * kShelfSpread && shelf.end + size.x <= kPageSize;
-    if (fits && (!best || shelf.height < best->height)) best = &shelf;
-  }
-  if (!best && _usedHeight + height <= _pageHeight) {
-    best = &_shelves.emplace_back(_usedHeight, height, 0);
-    _usedHeight += height;
-  }
-  if (!best) return std::nullopt;
-  return glm::ivec2(std::exchange(best->end, best->end + size.x), best->y);
+  return Upload(framed, _singles[key] = MakeGpuTexture(GL_RGBA8, size), {}, size);
 }

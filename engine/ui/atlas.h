@@ -1,9 +1,7 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <tuple>
-#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/render/gpu.h"
@@ -24,34 +22,22 @@ class Atlas {
   // Null gives a white spot. A picture that is drawn far smaller than it is would glitter, so it can be had
   // at half its size, or a quarter.
   const Place& Find(const Picture* picture, int halvings);
-  // Between frames: frees the large pictures that are no more or no longer drawn, and starts the page afresh,
-  // at its full size, if it has run full.
+  // Between frames: frees the large pictures that are no more, and starts the page afresh, at its full size,
+  // if it has run full.
   void MakeRoom();
 
  private:
   // A picture's slot and generation, and how often it was halved.
   using Key = std::tuple<uint32_t, uint32_t, int>;
 
-  struct Single {
-    GpuName texture;
-    int64_t lastDrawn;  // A frame.
-  };
-  struct Shelf {
-    int y;
-    int height;
-    int end;  // Of what is on it, from the left.
-  };
-
   Place Add(const Key& key, const Bitmap& framed);
-  // Where a picture of that size can go on the page, if anywhere.
-  std::optional<glm::ivec2> PlaceOnPage(glm::ivec2 size);
 
   int _pageHeight;
   GpuName _page;
-  std::map<Key, Single> _singles;
+  std::map<Key, GpuName> _singles;
   std::map<Key, Place> _places;
-  std::vector<Shelf> _shelves;
+  // Shelves of one height each: where the next picture goes.
+  std::map<int, glm::ivec2> _shelves;
   int _usedHeight = 0;
   bool _hasRunFull = false;
-  int64_t _frame = 0;
 };
