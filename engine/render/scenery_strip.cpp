@@ -13,6 +13,27 @@ int Step(float distance, float width) {
   return static_cast<int>(std::floor(std::clamp(distance, -kFarthest, kFarthest) / width));
 }
 
+// The driver shades every vertex between the lowest and the highest index of a draw, so those of a range of
+// cells are kept together: each takes the next number the first time a triangle uses it.
+std::vector<MeshBuilder::Vertex> InOrderOfUse(std::span<const MeshBuilder::Vertex> vertices,
+                                              std::span<glm::uvec3> triangles) {
+  constexpr uint32_t kUnused = ~0u;
+  std::vector<uint32_t> numbers(vertices.size(), kUnused);
+  std::vector<MeshBuilder::Vertex> used;
+  used.reserve(vertices.size());
+  for (glm::uvec3& corners : triangles) {
+    for (int k = 0; k < 3; ++k) {
+      uint32_t& number = numbers[corners[k]];
+      if (number == kUnused) {
+        number = static_cast<uint32_t>(used.size());
+        used.push_back(vertices[corners[k]]);
+      }
+      corners[k] = number;
+    }
+  }
+  return used;
+}
+
 }  // namespace
 
 int SceneryGrid::StripAt(float depth) { return Step(depth, kStripDepth); }
@@ -44,7 +65,7 @@ void SceneryStrip::Build(const SceneryGrid& grid, const MeshBuilder& mesh, std::
   sorted.reserve(shown.size() + casting.size());
   _shownCells = SortIntoCells(grid, mesh, shown, grid.worldToGrid, sorted);
   _casterCells = SortIntoCells(grid, mesh, casting, grid.worldToFloor, sorted);
-  _mesh.SetVertices(mesh.vertices);
+  _mesh.SetVertices(InOrderOfUse(mesh.vertices, sorted));
   _mesh.SetIndices(sorted);
   _casterBounds = {};
   for (const Cell& cell : _casterCells) _casterBounds.Add(cell.bounds);

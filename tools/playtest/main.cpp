@@ -67,6 +67,9 @@ void AddOptions(CLI::App& app, PlaytestOptions& options, std::string& recording)
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   app.add_option("--film-from", options.filmFrom, "Game seconds before --film starts")->capture_default_str();
+  app.add_option("--crowd", options.crowd, "N times the guests and the stock, to see what they cost")
+      ->check(CLI::Range(1, 64))
+      ->capture_default_str();
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ struct PlaytestOptions {
   std::string film;
   int filmEvery = 6;
   double filmFrom = 0;
+  // A development knob: so many times the guests and the stock.
+  int crowd = 1;
   // How often the program has allocated so far, if it counts.
   size_t (*countAllocations)() = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "game/director/guide_manager.h"
 #include "game/director/singletons.h"
 #include "launcher/program.h"
+#include "tools/playtest/crowding.h"
 #include "tools/playtest/finger.h"
 #include "tools/playtest/inspector.h"
 #include "tools/playtest/players.h"
@@ -70,6 +71,7 @@ class Run {
   PlaytestResult Play() {
     while (Time::RealNow() < _options.seconds && !IsAtGoal()) {
       if (Singletons::gameManager) _player->Think();
+      if (IsPlaying()) _crowding.Apply();
       Step();
       if (Singletons::gameManager) _inspector.Inspect();
       if (IsPlaying()) KeepPace();
@@ -170,6 +172,8 @@ class Run {
       report["cafe_minutes"].push_back(Tenths(pace.seconds / 60));
       report["longest_wait_seconds"].push_back(Tenths(pace.longestWait));
     }
+    report["guests"] = game ? Crowding::GuestCount() : 0;
+    report["items"] = game ? Crowding::ItemCount() : 0;
     report["state_hash"] = StateHash();
     report["step_ms_median"] = _stepTimes.Quantile(0.5);
     report["step_ms_p99"] = _stepTimes.Quantile(0.99);
@@ -197,6 +201,7 @@ class Run {
   Samples _frameTimes;
   Samples _allocations;
   DrawStats _heaviest;
+  Crowding _crowding{_options.crowd};
   double _nextProgressLine = kProgressInterval;
   int _filmed = 0;
 };

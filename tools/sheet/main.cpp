@@ -32,6 +32,12 @@ void AddSceneCommand(CLI::App& app, ShotOptions& options) {
   command->add_option("--frames", options.frames, "Pictures side by side")->check(CLI::Range(1, 32));
   command->add_flag("--picture-only", options.isPictureOnly, "Run only the models and lights");
   command->add_flag("--all", options.showsHidden, "The same, with inactive objects too");
+  command->add_option("--people", options.crowd.people, "Guests around the point in the middle")
+      ->check(CLI::Range(0, 1000));
+  command->add_option("--items", options.crowd.items, "Cups and notes in piles beside them")
+      ->check(CLI::Range(0, 100000));
+  command->add_option("--bench", options.benchFrames, "Frames to play and time, printing the figures as JSON")
+      ->check(CLI::Range(1, 100000));
 }
 
 }  // namespace

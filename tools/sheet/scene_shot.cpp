@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/joint_anchor.h"
@@ -42,6 +44,18 @@ void CopyPicture(Object& source, Object& parent, bool showsHidden) {
   for (Object& child : source.Children()) CopyPicture(child, copy, showsHidden);
 }
 
+double Quantile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
+}
+
+void PrintBench(Studio& studio, glm::ivec2 size, int frames, DrawStats stats) {
+  const std::vector<double> times = studio.TimeFrames(size, frames);
+  fmt::print(R"({{"draw_calls": {}, "triangles": {}, "frame_ms_median": {:.2f}, "frame_ms_p99": {:.2f}}})"
+             "\n",
+             stats.drawCalls, stats.triangles, Quantile(times, 0.5), Quantile(times, 0.99));
+}
+
 }  // namespace
 
 Bitmap ShootScene(Studio& studio, const ShotOptions& options) {
@@ -49,12 +63,19 @@ Bitmap ShootScene(Studio& studio, const ShotOptions& options) {
   Object& set = Scene::Get().Create("Set");
   set.SetActive(false);
   for (const std::string& file : options.files) Spawn(file, set);
-  if (options.isPictureOnly || options.showsHidden) {
-    Object& picture = Scene::Get().Create("Picture");
-    for (Object& root : set.Children()) CopyPicture(root, picture, options.showsHidden);
+  const Vec3 focus(options.focus[0], 0, options.focus[1]);
+  const bool hasCrowd = options.crowd.people > 0 || options.crowd.items > 0;
+  if (hasCrowd) SpawnCrowd(options.crowd, focus, set);
+  Object* shown = &set;
+  if (options.isPictureOnly || options.showsHidden || hasCrowd) {
+    shown = &Scene::Get().Create("Picture");
+    // A guest's balloons and effects wait hidden for their moment.
+    for (Object& root : set.Children())
+      CopyPicture(root, *shown, options.showsHidden && root.Name() != kCrowdName);
   } else {
     set.SetActive(true);
   }
+  if (hasCrowd) SetCrowdMoving(*shown);
 
   const glm::ivec2 size(options.size[0], options.size[1]);
   Bitmap strip({size.x * options.frames, size.y});
@@ -64,5 +85,6 @@ Bitmap ShootScene(Studio& studio, const ShotOptions& options) {
   }
   const DrawStats stats = studio.SteadyStats();
   fmt::print("{} draw calls, {} triangles\n", stats.drawCalls, stats.triangles);
+  if (options.benchFrames > 0) PrintBench(studio, size, options.benchFrames, stats);
   return strip;
 }

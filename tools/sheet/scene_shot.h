@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/bitmap.h"
+#include "tools/sheet/crowd.h"
 
 class Studio;
 
@@ -21,6 +22,10 @@ struct ShotOptions {
   bool isPictureOnly = false;
   // The same, with inactive objects too.
   bool showsHidden = false;
+  // Added around the focus; they need only the picture, too.
+  Crowd crowd;
+  // Frames to time after the pictures, with the figures printed as JSON.
+  int benchFrames = 0;
 };
 
 // Prints what the picture cost on standard output.

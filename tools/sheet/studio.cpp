@@ -1,5 +1,6 @@
 #include "tools/sheet/studio.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -62,4 +63,19 @@ Bitmap Studio::Shoot(glm::ivec2 size) {
 DrawStats Studio::SteadyStats() {
   _surface.Draw();
   return _surface.Stats();
+}
+
+std::vector<double> Studio::TimeFrames(glm::ivec2 size, int frames) {
+  Device::Get().screenSize = size;
+  std::vector<double> times;
+  for (int frame = 0; frame < frames; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    _program.GetEngine().Step(kFrameSeconds, [this] {
+      _surface.Draw();
+      _surface.Finish();
+    });
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return times;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/window/offscreen.h"
 #include "launcher/program.h"
@@ -22,6 +23,9 @@ class Studio {
   Bitmap Shoot(glm::ivec2 size);
   // Of a frame like the last shot, once its shadows are in place.
   DrawStats SteadyStats();
+  // Plays and draws that many frames, as the game would, and gives the milliseconds that each took to the
+  // end of the drawing.
+  std::vector<double> TimeFrames(glm::ivec2 size, int frames);
 
  private:
   struct ScratchFolder {
