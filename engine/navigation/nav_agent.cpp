@@ -184,7 +184,7 @@ Vec2 NavAgent::Unblocked(Vec2 step) const {
 }
 
 float PaceBehind(Vec2 toOther, Vec2 heading, float contact) {
-  constexpr float kLeastPace = 0.3f;
+  constexpr float kLeastPace = 0.5f;
   const float distance = glm::length(toOther);
   const bool isInTheWay = glm::dot(toOther, heading) > distance / 2 && distance < contact * 1.25f;
   return isInTheWay ? glm::max(kLeastPace, (distance - contact * 0.75f) / (contact / 2)) : 1;

@@ -161,13 +161,14 @@ std::optional<Vec2> NavMesh::NearestEdge(Vec2 point) const {
   return edge.Flat();
 }
 
-bool NavMesh::FindPath(const NavSpot& from, const NavSpot& to, std::vector<Vec2>& corners) const {
+bool NavMesh::FindPath(const NavSpot& from, const NavSpot& to, std::vector<Vec2>& corners,
+                       bool avoidsFloor) const {
   corners.clear();
   const Point start(from.point), end(to.point);
   dtPolyRef polygons[kMaxPathPolygons];
   int polygonCount = 0;
-  _query->findPath(from.polygon, to.polygon, start.xyz, end.xyz, &kPathFilter, polygons, &polygonCount,
-                   kMaxPathPolygons);
+  _query->findPath(from.polygon, to.polygon, start.xyz, end.xyz, avoidsFloor ? &kPathFilter : &kFilter,
+                   polygons, &polygonCount, kMaxPathPolygons);
   if (polygonCount == 0 || polygons[polygonCount - 1] != to.polygon) return false;
 
   float points[kMaxCorners * 3];
@@ -180,7 +181,8 @@ bool NavMesh::FindPath(const NavSpot& from, const NavSpot& to, std::vector<Vec2>
   for (int reached = 0; reached < pointCount - 1;) {
     int next = pointCount - 1;
     const auto corner = [&points](int i) { return Vec2(points[i * 3], points[i * 3 + 2]); };
-    while (next > reached + 1 && !IsClearWay(at, corner(next))) --next;
+    const auto isOpen = [&](Vec2 to) { return avoidsFloor ? IsClearWay(at, to) : IsInSight(at, to); };
+    while (next > reached + 1 && !isOpen(corner(next))) --next;
     corners.push_back(corner(reached = next));
     at = Slide(at, corners.back());
   }

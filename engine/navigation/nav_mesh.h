@@ -30,9 +30,10 @@ class NavMesh {
   std::optional<NavSpot> NearestReachable(const NavSpot& from, Vec2 point, float range) const;
   std::optional<Vec2> NearestEdge(Vec2 point) const;
 
-  // The corners of the way, ending with `to`, round avoided floor where there is another way. False, and no
-  // corners, if the two are not connected.
-  bool FindPath(const NavSpot& from, const NavSpot& to, std::vector<Vec2>& corners) const;
+  // The corners of the way, ending with `to`, round avoided floor where there is another way unless it is
+  // the way of someone walked by hand. False, and no corners, if the two are not connected.
+  bool FindPath(const NavSpot& from, const NavSpot& to, std::vector<Vec2>& corners,
+                bool avoidsFloor = true) const;
   bool IsInSight(const NavSpot& from, Vec2 to) const;
   bool IsAvoided(unsigned polygon) const;
   // As far toward `to` as the walls allow, sliding along them.

@@ -131,7 +131,7 @@ TEST_F(GuestTest, AGuestInLineFallsBackBehindTheBaristaInItsWayButStillTakesItsP
         return !customer.foodOrder.IsEmpty();
       },
       30));
-  EXPECT_LT(slowest, customer.speed / 2);
+  EXPECT_LE(slowest, customer.speed * 0.51f) << "it falls back to half its pace";
 }
 
 TEST_F(GuestTest, GuestsSitInABoothFromItsOpenEndAndLeaveTheSameWay) {

@@ -16,7 +16,8 @@ std::vector<Vec2> WayTo(Vec3 point, float reach) {
   const std::optional<NavSpot> from = mesh.Nearest(OnFloor(Barista().Owner().Position()), 1);
   const std::optional<NavSpot> to = from ? mesh.NearestReachable(*from, OnFloor(point), reach) : std::nullopt;
   std::vector<Vec2> corners;
-  if (to && mesh.FindPath(*from, *to, corners) && corners.empty()) corners.push_back(to->point);
+  // A player walks straight over money on the floor, round which guests and workers go.
+  if (to && mesh.FindPath(*from, *to, corners, false) && corners.empty()) corners.push_back(to->point);
   return corners;
 }
 
