@@ -72,7 +72,14 @@ float NavAgent::RemainingDistance() {
 
 void NavAgent::Move(Vec3 displacement) {
   if (!IsOnMesh()) return;
-  Place(Navigation::Get().Mesh().Slide(*_spot, _spot->point + Unblocked(OnFloor(displacement))));
+  const NavMesh& mesh = Navigation::Get().Mesh();
+  const Vec2 step = OnFloor(displacement);
+  const Vec2 around = Unblocked(step);
+  NavSpot moved = mesh.Slide(*_spot, _spot->point + around);
+  // The way round may run into a wall: then it goes straight on, so that nobody can hold it there.
+  if (around != step && glm::distance(moved.point, _spot->point) < glm::length(step) / 2)
+    moved = mesh.Slide(*_spot, _spot->point + step);
+  Place(moved);
   if (_status == Status::Walking) Plan();
 }
 

@@ -75,10 +75,14 @@ TEST_F(PlaytestTest, AllFiveCafesAreCompletedAtTheirPace) {
   }
 }
 
-// Small steps once left the barista standing on a corner of the navigation mesh in the third cafe.
-TEST_F(PlaytestTest, AtAHighFrameRateTheBaristaIsNeverHeldFast) {
-  if (kIsSanitized) GTEST_SKIP() << "an hour and a half of game time at 144 frames a second";
+// Small steps once left the barista standing on a corner of the navigation mesh in the third cafe, and long
+// ones between a guest in line and a wall in the fifth.
+TEST_F(PlaytestTest, TheBaristaIsNeverHeldAtAHighOrALowFrameRate) {
+  if (kIsSanitized) GTEST_SKIP() << "four game hours, at 144 and 15 frames a second";
   Play({.untilCafes = 3, .seconds = 5400, .seed = 4, .framesPerSecond = 144});
+  data.emplace();
+  const auto report = Play({.untilCafes = 5, .seconds = 21600, .seed = 16, .framesPerSecond = 15});
+  for (const auto& wait : report["longest_wait_seconds"]) EXPECT_LE(wait, 180);
 }
 
 }  // namespace
