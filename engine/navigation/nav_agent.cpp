@@ -72,14 +72,7 @@ float NavAgent::RemainingDistance() {
 
 void NavAgent::Move(Vec3 displacement) {
   if (!IsOnMesh()) return;
-  const NavMesh& mesh = Navigation::Get().Mesh();
-  const Vec2 step = OnFloor(displacement);
-  const Vec2 around = Unblocked(step);
-  NavSpot moved = mesh.Slide(*_spot, _spot->point + around);
-  // The way round may run into a wall: then it goes straight on, so that nobody can hold it there.
-  if (around != step && glm::distance(moved.point, _spot->point) < glm::length(step) / 2)
-    moved = mesh.Slide(*_spot, _spot->point + step);
-  Place(moved);
+  Place(Navigation::Get().Mesh().Slide(*_spot, _spot->point + OnFloor(displacement)));
   if (_status == Status::Walking) Plan();
 }
 
@@ -163,31 +156,6 @@ void NavAgent::ForEachOther(auto visit) const {
   navigation._bodies.ForEach([&](const NavBody& body) {
     if (&body.Owner() != &Owner()) visit(OnFloor(body.Owner().Position()), body.radius);
   });
-}
-
-// Turns `step` along the edge of a body or a walking agent that it would walk into, at the same speed, so
-// that it slides round them. One who has walked into it does not hold it, so that a crowd cannot trap it.
-Vec2 NavAgent::Unblocked(Vec2 step) const {
-  const float length = glm::length(step);
-  const auto slideRound = [&](Vec2 at, float otherRadius) {
-    const float contact = radius + otherRadius;
-    const Vec2 away = Normalized(_spot->point - at);
-    if (glm::distance(_spot->point, at) < contact || glm::distance(_spot->point + step, at) >= contact)
-      return;
-    const float into = glm::dot(step, away);
-    if (into >= 0) return;
-    const Vec2 edge(away.y, -away.x);
-    step = (glm::dot(step, edge) < 0 ? -edge : edge) * length;
-  };
-  Navigation& navigation = Navigation::Get();
-  navigation._bodies.ForEach(
-      [&](const NavBody& body) { slideRound(OnFloor(body.Owner().Position()), body.radius); });
-  // Those who stand at their work are pushed aside instead, so that they never keep it from a station.
-  navigation._agents.ForEach([&](const NavAgent& other) {
-    if (&other != this && other._spot && other._status == Status::Walking)
-      slideRound(other._spot->point, other.radius);
-  });
-  return step;
 }
 
 float PaceBehind(Vec2 toOther, Vec2 heading, float contact) {

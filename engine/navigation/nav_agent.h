@@ -35,7 +35,7 @@ class NavAgent : public Component {
   // Along the path to its end; 0 when idle or arrived, and infinite with no path.
   float RemainingDistance();
 
-  // Moves it at once, sliding along walls, round bodies and round agents that are walking.
+  // Moves it at once, sliding along walls.
   void Move(Vec3 displacement);
 
   float speed = 3.5f;
@@ -56,7 +56,6 @@ class NavAgent : public Component {
   void Walk(float distance, float delta);
   void ForEachOther(auto visit) const;
   float Pace(Vec2 heading) const;
-  Vec2 Unblocked(Vec2 step) const;
   Vec2 Crowding(Vec2 heading) const;
   void Place(const NavSpot& spot);
 

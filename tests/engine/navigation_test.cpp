@@ -155,36 +155,6 @@ TEST_F(NavigationTest, WalksRoundOneWhoWalksByOtherMeans) {
   EXPECT_EQ(body.Position(), Vec3(0, 0, 1));
 }
 
-TEST_F(NavigationTest, AMoveByHandSlidesRoundABodyAndMayAlwaysStepAwayFromIt) {
-  Object& body = Spawn(R"({"position": [0, 0, 0.2], "NavBody": {}})");
-  NavAgent& agent = AgentAt(-4, 0);
-  for (int i = 0; i < 80; ++i) {
-    agent.Move({0.1f, 0, 0});
-    ASSERT_GT(glm::distance(agent.Owner().Position(), body.Position()), agent.radius + 0.4f - 0.01f);
-  }
-  EXPECT_GT(agent.Owner().Position().x, 1) << "it slid past";
-
-  body.SetPosition(agent.Owner().Position() + Vec3(0.3f, 0, 0));  // It walked into the agent.
-  agent.Move({-0.5f, 0, 0});
-  EXPECT_LT(agent.Owner().Position().x, body.Position().x - 0.75f);
-}
-
-TEST_F(NavigationTest, AMoveByHandSlidesRoundOneWhoWalks) {
-  NavAgent& walker = AgentAt(0, -0.5f);
-  walker.speed = 0.5f;
-  walker.SetDestination({0, 0, 3});
-  NavAgent& mover = AgentAt(-4, 0.2f);
-  mover.givesWay = false;
-  for (int i = 0; i < 100; ++i) {
-    mover.Move({0.1f, 0, 0});
-    Step();
-    if (walker.GetStatus() == Status::Walking) {
-      ASSERT_GT(glm::distance(mover.Owner().Position(), walker.Owner().Position()), 0.8f) << i;
-    }
-  }
-  EXPECT_GT(mover.Owner().Position().x, 1);
-}
-
 TEST_F(NavigationTest, ACrowdAmongFurnitureAllReachesOneSpotAtAnyFrameRate) {
   for (int i = 0; i < 25; ++i)
     Block(i % 5 * 5 - 10.3f, i / 5 * 5 - 9.8f, 2.3f, 1.7f).SetRotation(Euler(0, i * 17, 0));
