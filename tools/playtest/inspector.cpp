@@ -37,9 +37,12 @@ constexpr size_t kMostViolations = 20;
 constexpr float kZoneReach = 6;
 
 // Income that arrives while a pile is being collected can hide the collecting.
+// Or a pile goes on sending him what it has, as it does after he walks off, with money that a sale put on it
+// in the same frame.
 bool IsAtAPile() {
   return std::ranges::any_of(Game().MoneyAreas(), [](const MoneyArea* pile) {
-    return glm::distance(pile->Owner().Position(), Barista().Owner().Position()) < kZoneReach;
+    return glm::distance(pile->Owner().Position(), Barista().Owner().Position()) < kZoneReach ||
+           pile->IsRoutineRunning("PickUpMoneyUpdate");
   });
 }
 
