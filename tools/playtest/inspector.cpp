@@ -36,9 +36,8 @@ constexpr double kLongestVideo = 15;
 constexpr size_t kMostViolations = 20;
 constexpr float kZoneReach = 6;
 
-// Income that arrives while a pile is being collected can hide the collecting.
-// Or a pile goes on sending him what it has, as it does after he walks off, with money that a sale put on it
-// in the same frame.
+// Income that arrives while a pile is being collected can hide the collecting: near the barista, or still
+// sending him what it has after he walked off.
 bool IsAtAPile() {
   return std::ranges::any_of(Game().MoneyAreas(), [](const MoneyArea* pile) {
     return glm::distance(pile->Owner().Position(), Barista().Owner().Position()) < kZoneReach ||
@@ -86,8 +85,10 @@ void Inspector::Report(const std::string& violation) {
 void Inspector::CheckCoins() {
   const Books now{Game().Money(), CoinsLyingAbout(), CountInvestment().coins};
   const std::optional<Books> before = std::exchange(_books, now);
+  // A tap's button may be gone by the time the tap ends, when what it paid for closes its popup.
   if (std::ranges::any_of(Input::Touches(), [](const Touch& touch) {
-        return touch.IsOver() && Pointers::HandlerAt(touch.position) != Singletons::Joystick.Get();
+        return (touch.phase == Touch::Phase::Began || touch.IsOver()) &&
+               Pointers::HandlerAt(touch.position) != Singletons::Joystick.Get();
       })) {
     _lastTouch = Time::RealNow();
   }
