@@ -42,6 +42,13 @@ void Describe(const GpuName& buffer, const GpuMesh::Layout& layout, GLuint locat
 
 }  // namespace
 
+Gpu::Gpu() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view name = renderer ? renderer : "";
+  for (const std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"})
+    isSoftware |= name.find(software) != std::string_view::npos;
+}
+
 GpuName::GpuName(Kind kind) : _kind(kind), _context(Gpu::Get()._lifetime) {
   switch (kind) {
     case Kind::Buffer: glGenBuffers(1, &_name); break;

@@ -18,9 +18,11 @@ struct DrawStats {
 // Exists while an OpenGL ES 3.0 context is current. Sources that call GL include <GLES3/gl3.h> themselves.
 class Gpu : public Facility<Gpu> {
  public:
-  Gpu() = default;
+  Gpu();
 
   DrawStats stats;
+  // A renderer on the CPU, which starts rasterising only at a flush, and pays for every tap and sample.
+  bool isSoftware = false;
 
  private:
   friend class GpuName;

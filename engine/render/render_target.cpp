@@ -4,18 +4,15 @@
 
 #include <stdexcept>
 
+#include "engine/render/edge_smoothing.h"
+
 namespace {
 
-constexpr int kSamples = 4;
-
-GpuName Attach(GLenum attachment, GLenum format, int samples, glm::ivec2 size) {
+GpuName Attach(GLenum attachment, GLenum format, glm::ivec2 size) {
   GpuName buffer(GpuName::Kind::Renderbuffer);
   glBindRenderbuffer(GL_RENDERBUFFER, buffer.Get());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Get());
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    throw std::runtime_error("the graphics driver cannot make a picture of that size");
-  }
   return buffer;
 }
 
@@ -25,10 +22,10 @@ GpuName BindNewFramebuffer() {
   return framebuffer;
 }
 
-void Blit(GLuint from, GLuint to, glm::ivec2 size) {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+void CheckComplete() {
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw std::runtime_error("the graphics driver cannot make a picture of that size");
+  }
 }
 
 }  // namespace
@@ -44,24 +41,36 @@ Bitmap RenderTarget::Read() const {
 
 void RenderTarget::BeginWorld() {
   if (!_picture) Allocate();
-  glBindFramebuffer(GL_FRAMEBUFFER, _samples.Get());
+  glBindFramebuffer(GL_FRAMEBUFFER, _world.Get());
   glViewport(0, 0, _size.x, _size.y);
 }
 
-void RenderTarget::EndWorld() {
-  Blit(_samples.Get(), _picture.Get(), _size);
-  // Spares a phone's GPU writing the samples out to memory.
-  constexpr GLenum kSpent[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
-  glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, std::size(kSpent), kSpent);
+void RenderTarget::EndWorld(const EdgeSmoothing& smoothing) {
+  glBindFramebuffer(GL_FRAMEBUFFER, _picture.Get());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _worldColors.Get());
+  smoothing.Draw(_size);
+  // Spares a phone's GPU writing the unsmoothed picture out to memory.
+  glBindFramebuffer(GL_FRAMEBUFFER, _world.Get());
+  constexpr GLenum kSpent[] = {GL_COLOR_ATTACHMENT0};
+  glInvalidateFramebuffer(GL_FRAMEBUFFER, std::size(kSpent), kSpent);
   glBindFramebuffer(GL_FRAMEBUFFER, _picture.Get());
 }
 
-void RenderTarget::CopyToWindow() const { Blit(_picture.Get(), 0, _size); }
+void RenderTarget::CopyToWindow() const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture.Get());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
 
 void RenderTarget::Allocate() {
-  _samples = BindNewFramebuffer();
-  _sampleColors = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, _size);
-  _sampleDepths = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples, _size);
+  _world = BindNewFramebuffer();
+  _worldColors = MakeGpuTexture(GL_RGBA8, _size);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _worldColors.Get(), 0);
+  _depths = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _size);
+  CheckComplete();
   _picture = BindNewFramebuffer();
-  _pictureColors = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, _size);
+  _pictureColors = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, _size);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depths.Get());
+  CheckComplete();
 }

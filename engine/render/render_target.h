@@ -3,6 +3,8 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu.h"
 
+class EdgeSmoothing;
+
 // An anti-aliased picture that a camera draws into. It takes no GPU memory until then.
 class RenderTarget {
  public:
@@ -14,19 +16,19 @@ class RenderTarget {
 
   // The renderer's side
 
-  // What follows is drawn with depth and anti-aliasing.
+  // What follows is drawn with depth.
   void BeginWorld();
-  // What follows is drawn flat, on top of that.
-  void EndWorld();
+  // Smooths the edges of what was drawn. What follows is drawn on top of that, still against its depth.
+  void EndWorld(const EdgeSmoothing& smoothing);
   void CopyToWindow() const;
 
  private:
   void Allocate();
 
   glm::ivec2 _size;
-  GpuName _samples;
-  GpuName _sampleColors;
-  GpuName _sampleDepths;
+  GpuName _world;
+  GpuName _worldColors;
+  GpuName _depths;
   GpuName _picture;
   GpuName _pictureColors;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/device.h"
 #include "engine/render/camera.h"
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/world_painter.h"
 #include "engine/render/world_view.h"
 #include "engine/ui/ui_painter.h"
@@ -28,6 +29,7 @@ void ResetState() {
 
 struct Renderer::Passes {
   WorldPainter world;
+  EdgeSmoothing smoothing;
   UiPainter ui;
 };
 
@@ -59,11 +61,10 @@ void Renderer::DrawWorld(const Camera* camera, RenderTarget& target, Shadows sha
   target.BeginWorld();
   glClearColor(daylight.background.r, daylight.background.g, daylight.background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (view) {
-    _passes->world.Draw(*view, daylight);
-    _passes->ui.DrawInWorld(*camera, target.Size());
-  }
-  target.EndWorld();
+  if (view) _passes->world.Draw(*view, daylight);
+  target.EndWorld(_passes->smoothing);
+  // Text and sprites in the world are sharp already.
+  if (view) _passes->ui.DrawInWorld(*camera, target.Size());
   glDisable(GL_DEPTH_TEST);
 }
 

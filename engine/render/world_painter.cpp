@@ -39,18 +39,23 @@ void WorldPainter::Prepare(const WorldView& view, const Daylight& daylight, Draw
   _scenery.DrawOwedShadows(view, shadowAllowance);
 }
 
-// Near things first, so that the floor behind them is not shaded for nothing.
+// The scenery covers the most pixels, so it goes first: a software renderer rasterises it while the movers
+// are still being sent, once a flush has handed it over. A GPU that draws in tiles would pay for such a
+// flush.
 void WorldPainter::Draw(const WorldView& view, const Daylight& daylight) {
+  const bool flushesEarly = Gpu::Get().isSoftware;
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
+  _sceneryShader.Use(view, daylight, _scenery.Shadows());
+  _scenery.Draw(view);
+  if (flushesEarly) glFlush();
   if (_movers.HasInstances()) {
     _instancedShader.Use(view, daylight, _scenery.Shadows());
     _movers.DrawInstanced();
+    if (flushesEarly) glFlush();
   }
   _mergedShader.Use(view, daylight, _scenery.Shadows());
   _movers.DrawMerged();
-  _sceneryShader.Use(view, daylight, _scenery.Shadows());
-  _scenery.Draw(view);
   glDisable(GL_CULL_FACE);
   _patches.Draw(view);
 }

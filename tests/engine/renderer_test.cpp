@@ -133,6 +133,29 @@ TEST_F(RendererTest, SceneryThatFacedAwayIsThereWhenTheCameraTurnsToIt) {
   EXPECT_EQ(At(place), Seen::Red);
 }
 
+// A red square turned on the white floor: along a row, its slanted edges step from one colour to the other.
+TEST_F(RendererTest, EdgesAreSmoothedAndFlatColoursLeftAlone) {
+  Add(MakeTile(5), {0, 0.5f, 0}, false).Owner().SetRotation(TurnAbout(kUp, 20));
+  Draw();
+  const Bitmap screen = *CaptureScreen();
+  const auto isBetween = [](Pixel pixel) { return pixel.r > 200 && pixel.g > 50 && pixel.g < 200; };
+
+  int edges = 0;
+  int smoothed = 0;
+  const glm::ivec2 middle(camera.WorldToScreen({0, 0.5f, 0}));
+  for (int y = middle.y - 15; y <= middle.y + 15; ++y) {
+    // Inside, the square is one flat colour.
+    EXPECT_EQ(screen.At(middle.x, y), screen.At(middle.x + 1, y)) << y;
+    for (const int way : {-1, 1}) {
+      int x = middle.x;
+      while (x > 1 && x < screen.Size().x - 2 && Classify(screen.At(x, y)) == Seen::Red) x += way;
+      ++edges;
+      smoothed += isBetween(screen.At(x, y)) || isBetween(screen.At(x + way, y));
+    }
+  }
+  EXPECT_GE(smoothed, edges * 3 / 4) << edges;
+}
+
 TEST_F(RendererTest, ACameraDrawsOnlyItsLayersIntoItsTarget) {
   Add(tile, {0, 0.5f, 0}, true).Owner().SetLayer(3);
   camera.target = std::make_shared<RenderTarget>(glm::ivec2(64));
