@@ -12,8 +12,9 @@ constexpr size_t kFewestInstances = 16;
 Movers::Copies::Copies(Asset<Model> source) : model(std::move(source)) {}
 
 void Movers::Begin(Vec3 eye) {
+  _merging.Wait();
   _eye = eye;
-  _merged.Clear();
+  _toMerge.clear();
   for (Copies* copies : _present) copies->instances.clear();
   _present.clear();
 }
@@ -21,7 +22,9 @@ void Movers::Begin(Vec3 eye) {
 void Movers::Add(const Asset<Model>& model, const Mat4& matrix, std::span<const Mat4> joints, Color tint,
                  float glow) {
   if (!joints.empty() || MeshBuilder::IsMirrored(matrix)) {
-    return Merge({model.get(), matrix, joints.empty() ? model->restMatrices : joints, ToLinear(tint), glow});
+    _toMerge.push_back(
+        {model.get(), matrix, joints.empty() ? model->restMatrices : joints, ToLinear(tint), glow});
+    return;
   }
   Copies& copies = _copies.try_emplace(model.get(), model).first->second;
   if (copies.instances.empty()) _present.push_back(&copies);
@@ -34,14 +37,16 @@ void Movers::End() {
     if (copies->instances.size() >= kFewestInstances) return false;
     for (const auto& [rows, paint] : copies->instances) {
       const Mat4 matrix = glm::transpose(Mat4(rows[0], rows[1], rows[2], {0, 0, 0, 1}));
-      Merge({copies->model.get(), matrix, copies->model->restMatrices, Vec3(paint), paint.w});
+      _toMerge.push_back({copies->model.get(), matrix, copies->model->restMatrices, Vec3(paint), paint.w});
     }
     copies->instances.clear();
     return true;
   });
+  _merging.Start([this] { Merge(); });
 }
 
 void Movers::DrawMerged() {
+  _merging.Wait();
   _mergedMesh.SetVertices(_merged.vertices);
   _mergedMesh.SetIndices(_merged.triangles);
   _mergedMesh.Draw(0, _merged.triangles.size());
@@ -55,10 +60,14 @@ void Movers::DrawInstanced() {
   }
 }
 
-void Movers::Merge(const Placement& placement) {
-  _merged.Add(placement, [this](const Triangle& triangle) {
-    return glm::dot(triangle.Normal(), _eye - triangle.a) > 0;
-  });
+// Less the back faces.
+void Movers::Merge() {
+  _merged.Clear();
+  for (const Placement& placement : _toMerge) {
+    _merged.Add(placement, [this](const Triangle& triangle) {
+      return glm::dot(triangle.Normal(), _eye - triangle.a) > 0;
+    });
+  }
 }
 
 GpuMesh& Movers::Copies::Mesh() {

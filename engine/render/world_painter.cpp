@@ -49,13 +49,13 @@ void WorldPainter::Draw(const WorldView& view, const Daylight& daylight) {
   _sceneryShader.Use(view, daylight, _scenery.Shadows());
   _scenery.Draw(view);
   if (flushesEarly) glFlush();
+  _mergedShader.Use(view, daylight, _scenery.Shadows());
+  _movers.DrawMerged();
+  if (flushesEarly) glFlush();
   if (_movers.HasInstances()) {
     _instancedShader.Use(view, daylight, _scenery.Shadows());
     _movers.DrawInstanced();
-    if (flushesEarly) glFlush();
   }
-  _mergedShader.Use(view, daylight, _scenery.Shadows());
-  _movers.DrawMerged();
   glDisable(GL_CULL_FACE);
   _patches.Draw(view);
 }
