@@ -77,7 +77,7 @@ const Atlas::Place& Atlas::Find(const Picture* picture, int halvings) {
     } else {
       bitmap = Prepared(bitmap, halvings, 0);
     }
-    entry->second = Single(entry->first, std::move(bitmap));
+    entry->second = Single(entry->first, bitmap);
   }
   return entry->second;
 }
@@ -102,7 +102,7 @@ void Atlas::MakeRoom() {
 }
 
 // Where its top would be lowest, and of such places the leftmost.
-Atlas::Place Atlas::Share(Bitmap framed) {
+Atlas::Place Atlas::Share(const Bitmap& framed) {
   const glm::ivec2 size = framed.Size();
   size_t best = _skyline.size();
   glm::ivec2 at(0, _pageHeight);
@@ -135,7 +135,7 @@ Atlas::Place Atlas::Share(Bitmap framed) {
   return {_page.Get(), {Vec2(at + 1) / pageSize, Vec2(at + size - 1) / pageSize}};
 }
 
-Atlas::Place Atlas::Single(const Key& key, Bitmap bitmap) {
+Atlas::Place Atlas::Single(const Key& key, const Bitmap& bitmap) {
   const GpuName& texture = _singles[key] = MakeGpuTexture(GL_RGBA8, bitmap.Size());
   Upload(bitmap, texture, {});
   return {texture.Get(), {Vec2(0), Vec2(1)}};

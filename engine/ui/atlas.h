@@ -38,8 +38,8 @@ class Atlas {
     int width;
   };
 
-  Place Share(Bitmap framed);
-  Place Single(const Key& key, Bitmap bitmap);
+  Place Share(const Bitmap& framed);
+  Place Single(const Key& key, const Bitmap& bitmap);
 
   int _pageHeight;
   GpuName _page;
