@@ -34,8 +34,8 @@ void main() { result = tint * clamp(texture(picture, uv) * ramp.x + ramp.y, 0.0,
 
 // How far a world canvas may draw beyond its own rectangle before it is culled too early.
 constexpr float kCullingMargin = 2;
-// Bilinear filtering copes with this many of a picture's pixels to one of the screen's. From twice as many, the
-// picture halved looks the same and takes a quarter of the memory.
+// Bilinear filtering copes with this many of a picture's pixels to one of the screen's. From twice as many,
+// the picture halved looks the same and takes a quarter of the memory.
 constexpr float kDensestPicture = 1.95f;
 
 constexpr Vec2 kNoRamp{1, 0};
