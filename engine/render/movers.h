@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
-#include "engine/core/worker.h"
+#include "engine/core/job_thread.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/surface_shader.h"
 
@@ -45,5 +45,5 @@ class Movers {
   GpuMesh _mergedMesh = MeshBuilder::MakeMesh();
   std::unordered_map<const Model*, Copies> _copies;
   std::vector<Copies*> _present;
-  Worker _merging;  // Last, so that it stops before what it works on goes.
+  JobThread _merging;  // Last, so that it stops before what it works on goes.
 };

@@ -1,4 +1,4 @@
-#include "engine/core/worker.h"
+#include "engine/core/job_thread.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 // The job runs while its caller goes on, and what it made is there after the wait, one job after another.
-TEST(WorkerTest, RunsEachJobBesideItsCallerAndHandsBackItsFailure) {
-  Worker worker;
+TEST(JobThreadTest, RunsEachJobBesideItsCallerAndHandsBackItsFailure) {
+  JobThread worker;
   worker.Wait();
 
   std::atomic<bool> isReleased = false;

@@ -7,12 +7,12 @@
 
 // A thread of its own for one job at a time, which runs beside its caller until the caller waits for it.
 // The thread is started with the first job.
-class Worker {
+class JobThread {
  public:
-  Worker() = default;
-  Worker(const Worker&) = delete;
-  Worker& operator=(const Worker&) = delete;
-  ~Worker();
+  JobThread() = default;
+  JobThread(const JobThread&) = delete;
+  JobThread& operator=(const JobThread&) = delete;
+  ~JobThread();
 
   // Waits for the job before, if there is one. Whatever `job` reads or writes is the worker's until `Wait`.
   void Start(std::function<void()> job);

@@ -1,8 +1,8 @@
-#include "engine/core/worker.h"
+#include "engine/core/job_thread.h"
 
 #include <utility>
 
-Worker::~Worker() {
+JobThread::~JobThread() {
   if (!_thread.joinable()) return;
   {
     std::unique_lock lock(_mutex);
@@ -13,7 +13,7 @@ Worker::~Worker() {
   _thread.join();
 }
 
-void Worker::Start(std::function<void()> job) {
+void JobThread::Start(std::function<void()> job) {
   Wait();
   if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
   {
@@ -24,13 +24,13 @@ void Worker::Start(std::function<void()> job) {
   _changed.notify_all();
 }
 
-void Worker::Wait() {
+void JobThread::Wait() {
   std::unique_lock lock(_mutex);
   _changed.wait(lock, [this] { return !_isBusy; });
   if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
 }
 
-void Worker::Run() {
+void JobThread::Run() {
   std::unique_lock lock(_mutex);
   while (true) {
     _changed.wait(lock, [this] { return _isBusy || _isStopping; });
