@@ -67,7 +67,9 @@ const Atlas::Place& Atlas::Find(const Picture* picture, int halvings) {
   if (!isNew) return entry->second;
   Bitmap bitmap = picture ? picture->Render() : Bitmap({1, 1}, {255, 255, 255, 255});
   const glm::ivec2 size = (bitmap.Size() + (1 << halvings) - 1) >> halvings;
-  const bool isShared = size.x * size.y <= kLargestShared * kLargestShared && size.x + 2 <= kPageSize;
+  // Whatever is shared fits on half a page, so that no one picture can run the page full each frame.
+  const bool isShared = size.x * size.y <= kLargestShared * kLargestShared &&
+                        glm::all(glm::lessThanEqual(size + 2, glm::ivec2(kPageSize, kPageSize / 2)));
   if (isShared) entry->second = Share(Prepared(bitmap, halvings, 1));
   // One that the page has no room for goes on its own, and the page starts afresh before the next frame.
   // Its own texture is clamped, so it needs no rim, and a large picture is not copied at its full size.

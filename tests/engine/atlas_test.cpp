@@ -60,7 +60,7 @@ TEST_F(AtlasTest, PacksAScreenOfPicturesOnHalfAPageAndGrowsOnlyForOneThatNeedsMo
   EXPECT_EQ(Show(crowded), std::pair(crowded.size(), kPageWidth));
 }
 
-TEST_F(AtlasTest, ALargePictureHasATextureOfItsOwnUntilHalvedSmallEnoughForThePage) {
+TEST_F(AtlasTest, APictureTooLargeOrTallForThePageHasATextureOfItsOwn) {
   const unsigned page = atlas.Find(nullptr, 0).texture;
   const auto large = std::make_unique<Sprite>(Bitmap({900, 700}, {255, 0, 0, 128}));
   const Atlas::Place place = atlas.Find(large.get(), 0);
@@ -69,6 +69,17 @@ TEST_F(AtlasTest, ALargePictureHasATextureOfItsOwnUntilHalvedSmallEnoughForThePa
   EXPECT_EQ(place.uv.max, Vec2(1));
   EXPECT_EQ(atlas.Find(large.get(), 0).texture, place.texture);
   EXPECT_EQ(atlas.Find(large.get(), 1).texture, page);
+
+  // Taller than half a page, though small: it would run the page full every frame.
+  const auto tall = std::make_unique<Sprite>(Bitmap({60, 1500}));
+  const auto small = std::make_unique<Sprite>(Bitmap({40, 40}));
+  for (int frame = 0; frame < 3; ++frame) {
+    atlas.Find(small.get(), 0);
+    EXPECT_NE(atlas.Find(tall.get(), 0).texture, page);
+    atlas.MakeRoom();
+  }
+  const Rect uv = atlas.Find(small.get(), 0).uv;
+  EXPECT_EQ(std::lround(40 / (uv.max.y - uv.min.y)), kPageWidth / 2);
 }
 
 }  // namespace
