@@ -14,7 +14,7 @@ class JobThread {
   JobThread& operator=(const JobThread&) = delete;
   ~JobThread();
 
-  // Waits for the job before, if there is one. Whatever `job` reads or writes is the worker's until `Wait`.
+  // Waits for the job before, if there is one. Whatever `job` reads or writes is the thread's until `Wait`.
   void Start(std::function<void()> job);
   // Returns at once if there is no job. A job's exception is thrown here.
   void Wait();
