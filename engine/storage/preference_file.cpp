@@ -4,15 +4,29 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <limits>
 #include <optional>
+
+#include "engine/storage/files.h"
+#include "engine/storage/temporary_folder.h"
 
 namespace {
 
 constexpr const char* kTypeNames[] = {"int", "float", "text", "bool"};  // As in PreferenceValue.
+// The write-ahead log is moved into the database once it is longer than this, so with the longest commit,
+// a whole database of ours, it stays well under 256 kB.
+constexpr std::uintmax_t kLongestLog = 128 << 10;
+constexpr int kGrowth = 32 << 10;
+
+bool IsDiskFull(int cause) { return cause == ENOSPC || cause == EDQUOT; }
 
 void Check(sqlite3* database, int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  // SQLite calls some failures to write for want of room an I/O error.
+  if (result == SQLITE_FULL || (result == SQLITE_IOERR && IsDiskFull(sqlite3_system_errno(database))))
+    throw StorageError("the disk is full", false);
   // Our statements are sound, so a plain error means that the table is not as we left it.
   const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
   throw StorageError(sqlite3_errmsg(database), isDamage);
@@ -74,6 +88,31 @@ void Store(Statement& insert, const std::string& key, const PreferenceValue& val
 
 constexpr const char* kInsert = "INSERT OR REPLACE INTO preferences VALUES (?, ?, ?)";
 
+// Rolls back what is left open when a write fails.
+class Transaction {
+ public:
+  explicit Transaction(sqlite3* database) : _database(database) {}
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction() {
+    if (!sqlite3_get_autocommit(_database)) sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+
+ private:
+  sqlite3* _database;
+};
+
+// The page size of a write-ahead log, from its header; none if it is not one.
+std::optional<uint32_t> PageSizeOfLog(std::string_view log) {
+  constexpr size_t kHeader = 32;
+  if (log.size() < kHeader) return std::nullopt;
+  const auto byte = [&log](size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(log[at])); };
+  const uint32_t magic = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+  const uint32_t pageSize = byte(8) << 24 | byte(9) << 16 | byte(10) << 8 | byte(11);
+  if ((magic & ~1u) != 0x377f0682 || pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return std::nullopt;
+  return pageSize;
+}
+
 std::string ImmutableUri(const std::string& path) {
   std::string uri = "file:";
   for (const unsigned char c : path) uri += fmt::format("%{:02x}", c);
@@ -89,12 +128,18 @@ PreferenceFile::PreferenceFile(const std::string& name, int flags) : _database(n
   Check(database, result);
   // Closing must not write: the file may be damaged, and is then to be kept as it was found.
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // Write keeps the log short itself, and when it cannot, nothing else is to try on every commit.
+  sqlite3_wal_autocheckpoint(database, 0);
 }
 
 PreferenceFile PreferenceFile::Open(const std::string& path) {
   PreferenceFile file(path, SQLITE_OPEN_READWRITE);
   file.Execute("SELECT key, type, value FROM preferences LIMIT 0");
   file.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  // The file grows by a whole chunk at a time, so that moving the log into it seldom needs more room: on a
+  // full disk that is what gives back the room the log took.
+  int chunk = kGrowth;
+  sqlite3_file_control(file._database.get(), "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
   return file;
 }
 
@@ -113,6 +158,29 @@ std::string PreferenceFile::Image(const PreferenceMap& values) {
   return {bytes.get(), bytes.get() + size};
 }
 
+std::optional<PreferenceMap> PreferenceFile::ReadLogAlone(const std::string& path) {
+  const std::optional<std::string> log = ReadFile(path);
+  const std::optional<uint32_t> pageSize = log ? PageSizeOfLog(*log) : std::nullopt;
+  if (!pageSize) return std::nullopt;
+  try {
+    // SQLite drops a log whose database is empty, so it is laid over one of the same page size. Where the log
+    // lacks a page, the table is damaged or missing, and the check below says so.
+    const TemporaryFolder scratch;
+    const std::string base = scratch.Path() + "/base.db";
+    {
+      PreferenceFile empty(base, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+      empty.Execute(fmt::format("PRAGMA page_size = {}", *pageSize).c_str());
+      empty.Execute(
+          "PRAGMA journal_mode = WAL; CREATE TABLE placeholder(x); PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    scratch.Write("base.db-wal", *log);
+    std::filesystem::remove(base + "-shm");
+    return Open(base).ReadAll();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 PreferenceMap PreferenceFile::ReadAll() {
   Statement check(_database.get(), "PRAGMA integrity_check(1)");
   if (!check.NextRow() || check.Text(0) != "ok") throw StorageError("it fails the integrity check", true);
@@ -127,22 +195,46 @@ PreferenceMap PreferenceFile::ReadAll() {
 void PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& keys) {
   Statement insert(_database.get(), kInsert);
   Statement remove(_database.get(), "DELETE FROM preferences WHERE key = ?");
+  const Transaction transaction(_database.get());
   Execute("BEGIN IMMEDIATE");
   for (const std::string& key : keys) {
     const auto found = values.find(key);
     found == values.end() ? remove.Run(key) : Store(insert, key, found->second);
   }
   Execute("COMMIT");
+  if (LogSize() > kLongestLog) Sync();
 }
 
 void PreferenceFile::WriteAll(const PreferenceMap& values) {
   Statement insert(_database.get(), kInsert);
+  const Transaction transaction(_database.get());
   Execute("BEGIN IMMEDIATE; DELETE FROM preferences");
   for (const auto& [key, value] : values) Store(insert, key, value);
   Execute("COMMIT");
 }
 
 void PreferenceFile::Sync() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
+
+void PreferenceFile::GiveBackRoom() noexcept {
+  try {
+    Sync();
+  } catch (const StorageError&) {
+    // What the log holds is still to be moved; the next write tries again.
+  }
+}
+
+bool PreferenceFile::HasMoved() const {
+  int hasMoved = 0;
+  sqlite3_file_control(_database.get(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved);
+  return hasMoved != 0;
+}
+
+std::uintmax_t PreferenceFile::LogSize() const {
+  std::error_code missing;
+  const std::uintmax_t size =
+      std::filesystem::file_size(std::string(sqlite3_db_filename(_database.get(), "main")) + "-wal", missing);
+  return missing ? 0 : size;
+}
 
 void PreferenceFile::Execute(const char* sql) {
   Check(_database.get(), sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -28,18 +30,27 @@ class PreferenceFile {
   static PreferenceFile Peek(const std::string& path);
   // The bytes of a database that holds `values`.
   static std::string Image(const PreferenceMap& values);
+  // What a write-ahead log whose database is gone still tells, if it holds every page of it; none otherwise.
+  static std::optional<PreferenceMap> ReadLogAlone(const std::string& path);
 
   // Checks the whole file first.
   PreferenceMap ReadAll();
-  // In one transaction. A key that is not in `values` is deleted.
+  // In one transaction, which a failure rolls back. A key that is not in `values` is deleted. Moves the
+  // write-ahead log into the file when it grows long.
   void Write(const PreferenceMap& values, const PreferenceKeys& keys);
   void WriteAll(const PreferenceMap& values);
-  // Moves the write-ahead log into the file and onto the disk.
+  // Moves the write-ahead log into the file and onto the disk, and empties it.
   void Sync();
+  // After a failed write: empties the log if it can, so that the room it took is free again.
+  void GiveBackRoom() noexcept;
+  // The file was removed or replaced behind its back.
+  bool HasMoved() const;
 
  private:
   PreferenceFile(const std::string& name, int flags);
   void Execute(const char* sql);
+  // In bytes.
+  std::uintmax_t LogSize() const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
 };

@@ -1,5 +1,9 @@
 #include "engine/storage/preferences.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -11,6 +15,10 @@ namespace {
 
 constexpr double kRetrySeconds = 2;
 constexpr double kSyncSeconds = 120;  // How far the last good copy may lag behind.
+// Beside the file SQLite keeps a write-ahead log or a rollback journal, which may hold what the file lacks,
+// and an index that it can make again.
+constexpr const char* kLogs[] = {"-wal", "-journal"};
+constexpr const char* kIndex = "-shm";
 
 bool IsThere(const std::string& path) {
   std::error_code error;
@@ -18,7 +26,21 @@ bool IsThere(const std::string& path) {
 }
 
 void Replace(const std::string& path, std::string_view bytes) {
-  if (!ReplaceFile(path, bytes)) throw StorageError(std::strerror(errno), false);
+  if (ReplaceFile(path, bytes)) return;
+  throw StorageError(errno == ENOSPC || errno == EDQUOT ? "the disk is full" : std::strerror(errno), false);
+}
+
+// The keys whose values are not the same in both.
+PreferenceKeys Differences(const PreferenceMap& stored, const PreferenceMap& values) {
+  PreferenceKeys keys;
+  for (const auto& [key, value] : stored) {
+    if (const auto found = values.find(key); found == values.end() || found->second != value)
+      keys.insert(key);
+  }
+  for (const auto& [key, value] : values) {
+    if (!stored.contains(key)) keys.insert(key);
+  }
+  return keys;
 }
 
 std::optional<PreferenceMap> TryPeek(const std::string& path) {
@@ -35,7 +57,7 @@ Preferences::Preferences(const std::string& folder) {
   if (folder.empty()) return;
   _path = folder + "/preferences.db";
   _backupPath = folder + "/preferences.backup.db";
-  if (IsThere(_path)) Load();
+  Load();
 }
 
 void Preferences::Delete(std::string_view key) {
@@ -64,6 +86,11 @@ void Preferences::Set(std::string_view key, PreferenceValue value) {
 }
 
 void Preferences::Load() {
+  if (!IsThere(_path)) {
+    const bool isNew = std::ranges::none_of(kLogs, [this](const char* end) { return IsThere(_path + end); });
+    if (!isNew || IsThere(_backupPath)) Resume("is missing");
+    return;
+  }
   try {
     _file = PreferenceFile::Open(_path);
     _values = _file->ReadAll();
@@ -71,18 +98,32 @@ void Preferences::Load() {
     _file.reset();
     // In a read-only folder the file cannot be opened in the usual way, though nothing is wrong with it.
     std::optional<PreferenceMap> values = error.isDamage ? std::nullopt : TryPeek(_path);
-    if (!values) {
-      values = TryPeek(_backupPath);
-      Log::Warning("{} cannot be read ({}); {}", _path, error.what(),
-                   values ? "resuming from its last good copy" : "starting afresh");
-    }
-    _values = std::move(values).value_or(PreferenceMap());
+    if (!values) return Resume(fmt::format("cannot be read ({})", error.what()));
+    _values = std::move(*values);
   }
+}
+
+// From the newest state that can still be read. What cannot is kept aside before anything replaces it.
+void Preferences::Resume(std::string_view problem) {
+  std::optional<PreferenceMap> values;
+  std::string_view from = "its write-ahead log";
+  if (!IsThere(_path)) values = PreferenceFile::ReadLogAlone(_path + "-wal");
+  if (!values) {
+    values = TryPeek(_backupPath);
+    from = "its last good copy";
+  }
+  if (!values) {
+    from = "nothing: starting afresh";
+    _mayReplaceBackup = !IsThere(_backupPath) || KeepAside(_backupPath);
+  }
+  Log::Warning("{} {}; resuming from {}", _path, problem, from);
+  _values = std::move(values).value_or(PreferenceMap());
 }
 
 void Preferences::Save(bool syncs) {
   if (_path.empty()) return _changed.clear();
   try {
+    if (_file && _file->HasMoved()) Disconnect("was removed or replaced");
     if (!_file) {
       Reconnect();
     } else if (!_changed.empty()) {
@@ -92,26 +133,37 @@ void Preferences::Save(bool syncs) {
     _isSynced = false;
     if (syncs) {
       _file->Sync();
-      Replace(_backupPath, PreferenceFile::Image(_values));
+      if (_mayReplaceBackup) Replace(_backupPath, PreferenceFile::Image(_values));
       _isSynced = true;
       _nextSync = Time::RealNow() + kSyncSeconds;
     }
     _isFailing = false;
   } catch (const StorageError& error) {
-    _file.reset();  // Rolls back what was begun.
+    // A failed write is rolled back. The next try reconnects, as the rights may have changed meanwhile, and
+    // writes whatever the file lacks.
+    if (_file && !error.isDamage) _file->GiveBackRoom();
+    _file.reset();
     _nextRetry = Time::RealNow() + kRetrySeconds;
     if (!std::exchange(_isFailing, true))
       Log::Error("Cannot save {} ({}); trying again", _path, error.what());
   }
 }
 
-// What is on the disk is unknown by now, so all that is in memory is written.
+void Preferences::Disconnect(std::string_view why) {
+  Log::Warning("{} {} while in use; writing it anew", _path, why);
+  // All that the old file held is in memory, so its log is of no further use.
+  _file->GiveBackRoom();
+  _file.reset();
+}
+
+// What is on the disk is unknown by now, so whatever differs from memory is written.
 void Preferences::Reconnect() {
   if (IsThere(_path)) {
     try {
       _file = PreferenceFile::Open(_path);
-      _file->ReadAll();
-      return _file->WriteAll(_values);
+      const PreferenceMap stored = _file->ReadAll();
+      _file->Sync();  // Frees the room that a long log takes before it grows again.
+      return _file->Write(_values, Differences(stored, _values));
     } catch (const StorageError& error) {
       if (!error.isDamage) throw;
     }
@@ -125,9 +177,24 @@ void Preferences::Reconnect() {
 }
 
 void Preferences::Rebuild() {
+  // A log or journal left over would be taken as part of the new file. What it holds may be all that is left
+  // of a game, so it is kept.
   std::error_code ignored;
-  for (const char* leftover : {"-wal", "-shm", "-journal"})
-    std::filesystem::remove(_path + leftover, ignored);
+  for (const char* log : kLogs) {
+    const bool isEmpty = std::filesystem::file_size(_path + log, ignored) == 0 || ignored;
+    if (!isEmpty && !KeepAside(_path + log)) throw StorageError(_path + log + " cannot be kept aside", false);
+    std::filesystem::remove(_path + log, ignored);
+  }
+  std::filesystem::remove(_path + kIndex, ignored);
   Replace(_path, PreferenceFile::Image(_values));
   _file = PreferenceFile::Open(_path);
+}
+
+bool Preferences::KeepAside(const std::string& path) {
+  const std::optional<std::string> aside = SetAside(path);
+  if (!aside) return false;
+  Log::Warning("{} is kept as {}", path, *aside);
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  return true;
 }

@@ -10,8 +10,9 @@
 // Values by key that last between runs, in preferences.db. They are read from memory; all that one frame
 // changed is committed together at its end, so a save is whole or absent.
 //
-// A failed write is logged and tried again while the game goes on. A damaged database is set aside, and its
-// last good copy takes its place.
+// A failed write is logged and tried again while the game goes on, without keeping the room it took. A
+// damaged or missing database is replaced by the newest state still to be read, and what cannot be read is
+// kept aside, never written over.
 class Preferences : public Facility<Preferences> {
  public:
   // With no folder, nothing is stored.
@@ -50,9 +51,13 @@ class Preferences : public Facility<Preferences> {
 
   void Set(std::string_view key, PreferenceValue value);
   void Load();
+  void Resume(std::string_view problem);
   void Save(bool syncs);
+  void Disconnect(std::string_view why);
   void Reconnect();
   void Rebuild();
+  // Under a new name, with a warning. False if it cannot.
+  static bool KeepAside(const std::string& path);
 
   std::string _path;
   std::string _backupPath;
@@ -60,6 +65,8 @@ class Preferences : public Facility<Preferences> {
   PreferenceMap _values;
   PreferenceKeys _changed;
   bool _isFailing = false;
+  // False while an unreadable last good copy could not be kept aside.
+  bool _mayReplaceBackup = true;
   bool _isSynced = false;
   double _nextRetry = 0;
   double _nextSync = 0;

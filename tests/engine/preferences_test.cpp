@@ -10,6 +10,7 @@
 
 #include "engine/storage/files.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -29,6 +30,17 @@ struct PreferencesTest : EngineTest {
     return std::stoi(first);
   }
   void Reopen() { Restart(TestOptions()); }
+  // As a killed game leaves its files.
+  void Kill() { engine.reset(); }
+  bool Exists(std::string_view name) const {
+    return std::filesystem::exists(data.Path() + "/" + std::string(name));
+  }
+  std::uintmax_t SizeOf(std::string_view name) const {
+    std::error_code none;
+    const auto size = std::filesystem::file_size(data.Path() + "/" + std::string(name), none);
+    return none ? 0 : size;
+  }
+  void Remove(std::string_view name) const { std::filesystem::remove(data.Path() + "/" + std::string(name)); }
 };
 
 TEST_F(PreferencesTest, KeepsEachTypeAndForgetsWhatIsDeleted) {
@@ -108,6 +120,118 @@ TEST_F(PreferencesTest, ADamagedDatabaseIsSetAsideAndTheLastGoodCopyLoads) {
     EXPECT_TRUE(std::filesystem::exists(data.Path() + fmt::format("/preferences.db.damaged-{}", round)));
     EXPECT_TRUE(data.Read(fmt::format("preferences.db.damaged-{}", round)) == bytes);
   }
+}
+
+// Someone deletes the database, with or without what SQLite keeps beside it. The last good copy holds 1 for
+// every key, the database 2 for all or one of them. What is left must be read before anything replaces it.
+TEST_F(PreferencesTest, AMissingDatabaseResumesFromWhatIsLeftAndKeepsIt) {
+  struct Case {
+    const char* name;
+    bool changesAll;
+    bool keepsLog;
+    bool addsJournal;
+    int expected;
+  } cases[] = {
+      {"the database alone", true, false, false, 1},
+      {"the database, leaving its log", true, true, false, 2},
+      {"the database, leaving a log that lacks pages", false, true, false, 1},
+      {"the database, leaving a journal", true, false, true, 1},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Preferences::DeleteAll();
+    SetAll(1);
+    Preferences::Get().Sync();
+    test.changesAll ? SetAll(2) : Preferences::SetText("key0", fmt::format("{:0300}", 2));
+    Step();
+    Kill();
+    const std::string log = data.Read("preferences.db-wal");
+    ASSERT_GT(log.size(), 0u);
+    Remove("preferences.db");
+    Remove("preferences.db-shm");
+    if (!test.keepsLog) Remove("preferences.db-wal");
+    if (test.addsJournal) data.Write("preferences.db-journal", "what a rollback would need");
+
+    testing::internal::CaptureStderr();  // The engine's log starts after its preferences are read.
+    Reopen();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("preferences.db is missing"));
+    EXPECT_EQ(Common(), test.expected);
+    Preferences::Get().Sync();
+    Kill();
+    Reopen();
+    EXPECT_EQ(Common(), test.expected) << "the first sync replaced what was resumed";
+    if (test.keepsLog)
+      EXPECT_TRUE(data.Read("preferences.db-wal.damaged-1") == log) << "the log was not kept";
+    if (test.addsJournal)
+      EXPECT_EQ(data.Read("preferences.db-journal.damaged-1"), "what a rollback would need");
+    for (const char* kept : {"preferences.db-wal.damaged-1", "preferences.db-journal.damaged-1"})
+      Remove(kept);
+  }
+}
+
+TEST_F(PreferencesTest, ADatabaseRemovedInPlayIsWrittenAnewAtOnce) {
+  SetAll(1);
+  Step();
+  Remove("preferences.db");
+  SetAll(2);
+  Step();
+  EXPECT_TRUE(Exists("preferences.db"));
+  Kill();
+  Remove("preferences.db-wal");
+  Reopen();
+  EXPECT_EQ(Common(), 2);
+}
+
+TEST_F(PreferencesTest, AnUnreadableLastGoodCopyIsKeptAsideBeforeAnythingReplacesIt) {
+  SetAll(1);
+  engine->Quit();
+  Kill();
+  data.Write("preferences.db", "not a database");
+  const std::string copy = data.Read("preferences.backup.db");
+  data.Write("preferences.backup.db", copy.substr(0, copy.size() / 3));
+  Reopen();
+  EXPECT_EQ(Common(), -1);
+  Preferences::Get().Sync();
+  EXPECT_EQ(data.Read("preferences.backup.db.damaged-1"), copy.substr(0, copy.size() / 3));
+}
+
+// However long it plays, the write-ahead log is moved into the database before it grows long.
+TEST_F(PreferencesTest, TheLogNeverHoldsMuch) {
+  std::uintmax_t longest = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    SetAll(frame);
+    Step();
+    longest = std::max(longest, SizeOf("preferences.db-wal"));
+  }
+  EXPECT_LE(longest, 256u << 10);
+  Kill();
+  Reopen();
+  EXPECT_EQ(Common(), 599);
+}
+
+TEST_F(PreferencesTest, AFullDiskGetsItsRoomBackAndSavingCatchesUpWhenThereIsMore) {
+  if (!SmallDisk::CanMount()) GTEST_SKIP() << "mounting a small disk needs the superuser";
+  Kill();
+  const SmallDisk disk(data.Path(), 300);
+  Reopen();
+  SetAll(1);
+  Preferences::Get().Sync();
+  disk.Fill(16);  // Less than one commit takes.
+  const std::uintmax_t room = disk.Room();
+  for (int value = 2; value < 200; ++value) {
+    SetAll(value);
+    Step();
+  }
+  StepFor(5);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the disk is full")));
+  EXPECT_GE(disk.Room(), room) << "a failed write keeps the room it took";
+
+  disk.Empty();
+  StepFor(3);
+  Kill();
+  Reopen();
+  EXPECT_EQ(Common(), 199);
+  Kill();
 }
 
 TEST_F(PreferencesTest, OnAFullDiskItLogsOncePlaysOnAndSavesWhenItCan) {

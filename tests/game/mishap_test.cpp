@@ -2,14 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <linux/capability.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <locale>
 
 #include "engine/navigation/nav_agent.h"
@@ -21,6 +18,7 @@
 #include "game/stations/node.h"
 #include "tests/game/game_test.h"
 #include "tests/game/save_damage.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -138,43 +136,11 @@ TEST_F(MishapTest, InAReadOnlyFolderItLoadsPlaysOnAndSavesOnceItCan) {
   EXPECT_TRUE(MachineStands());
 }
 
-// A disk of a few hundred kilobytes over `folder`, holding what the folder held. Mounting needs the
-// superuser, and happens in a namespace of this test's own.
-class SmallDisk {
- public:
-  static bool CanMount() { return geteuid() == 0 && unshare(CLONE_NEWNS) == 0; }
-
-  explicit SmallDisk(const fs::path& folder) : _folder(folder), _aside(folder.string() + ".aside") {
-    EXPECT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
-    fs::rename(_folder, _aside);
-    fs::create_directory(_folder);
-    EXPECT_EQ(mount("tmpfs", _folder.c_str(), "tmpfs", 0, "size=600k"), 0);
-    fs::copy(_aside, _folder, fs::copy_options::recursive);
-  }
-  ~SmallDisk() {
-    umount(_folder.c_str());
-    fs::remove_all(_folder);
-    fs::rename(_aside, _folder);
-  }
-
-  // Takes up all the room that is left.
-  void Fill() const {
-    std::ofstream filler(_folder / "filler", std::ios::binary);
-    const std::string block(4096, 'x');
-    while (filler.write(block.data(), block.size())) filler.flush();
-  }
-  void Empty() const { fs::remove(_folder / "filler"); }
-
- private:
-  fs::path _folder;
-  fs::path _aside;
-};
-
 TEST_F(MishapTest, OnAFullDiskItPlaysOnAndSavesOnceThereIsRoom) {
   if (!SmallDisk::CanMount()) GTEST_SKIP() << "mounting a small disk needs the superuser";
   program.reset();
   {
-    const SmallDisk disk(data.Path());
+    const SmallDisk disk(data.Path(), 600);
     Launch();
     disk.Fill();
     Game().SetMoney(77);
