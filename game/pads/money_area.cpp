@@ -185,7 +185,7 @@ void MoneyArea::Land(Item& stack) {
   Game().ItemChange.Raise();
   if (StackCount() > 0) return;
   _isActiveTrigger = false;
-  Game().StoreMoney();
+  Game().SaveInstanceData();
   Singletons::guideManager->ShowIfAffordable();
   HideIfEmpty();
 }
@@ -197,7 +197,7 @@ void MoneyArea::OnPlayerExit() {
 
 void MoneyArea::EndVisit() {
   if (!std::exchange(_isActiveTrigger, false)) return;
-  Game().StoreMoney();
+  Game().SaveInstanceData();
   Game().ItemChange.Raise();
 }
 

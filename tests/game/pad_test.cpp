@@ -55,6 +55,27 @@ TEST_F(PadTest, IncomeDuringABatchJoinsItAndASaveKeepsEveryStackWhereverItIs) {
   EXPECT_EQ(Preferences::GetInt("Money"), Game().Money());
 }
 
+// What leaves a pile is stored with the pile, so a game killed at any moment after neither pays it twice nor
+// loses it: stepping off, the last stack landing and the stacks still in the air in between.
+TEST_F(PadTest, AKillAfterCollectingNeitherPaysThePileAgainNorLosesIt) {
+  const auto total = [this] { return Game().Money() + 2 * Find<MoneyArea>("Starter").UncollectedCount(); };
+  for (const float onThePile : {0.1f, 0.3f, 3.0f}) {
+    Find<MoneyArea>("Starter").SetMoneyCount(50);
+    Game().SaveInstanceData();
+    Step();
+    const int before = total();
+    StandAt("Starter");
+    StepFor(onThePile);
+    StandAside();
+    for (const int frames : {1, 10, 60}) {
+      Step(frames);
+      SCOPED_TRACE(testing::Message() << onThePile << " s on the pile, then " << frames << " frames");
+      Relaunch();
+      EXPECT_EQ(total(), before);
+    }
+  }
+}
+
 TEST_F(PadTest, AnAmountLaidByItselfTakesHalfASecondAndIsNeverLost) {
   MoneyArea& pile = Find<MoneyArea>("Starter");
   pile.SetMoneyCount(1);
