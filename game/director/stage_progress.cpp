@@ -54,6 +54,16 @@ void StageProgression::SettleUnlocks() {
   }
 }
 
+int StageProgression::OpenStageOrFurthest(int stageIndex) const {
+  const auto isOpen = [this](int stage) { return AccessOf(stage) == StageAccess::Open; };
+  if (stageIndex >= 0 && stageIndex < _game.StageCount() && isOpen(stageIndex)) return stageIndex;
+  int furthest = 0;
+  for (int stage = 1; stage < _game.StageCount(); ++stage) {
+    if (isOpen(stage)) furthest = stage;
+  }
+  return furthest;
+}
+
 void StageProgression::Replay() {
   const std::vector<Progress>& steps = _game.CurStageData().stageProgresses;
   // What is to come is undone first, and backwards, so that it cannot take back what a completed step did.

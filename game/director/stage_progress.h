@@ -24,6 +24,8 @@ class StageProgression {
   StageAccess AccessOf(int stageIndex) const;
   // After loading: brings every stage's unlock flag in line with the progress of the one before.
   void SettleUnlocks();
+  // `stageIndex` if it names an open stage, else the open stage with the highest index.
+  int OpenStageOrFurthest(int stageIndex) const;
 
   // Puts every step's objects as they are with `index` steps complete.
   void Replay();

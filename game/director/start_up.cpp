@@ -99,14 +99,15 @@ void GameManager::OnStart() {
 }
 
 void GameManager::LoadInstanceData() {
-  _stageIndex = std::clamp(Preferences::GetInt(SaveKeys::kStageIndex), 0, StageCount() - 1);
-  Singletons::orderBalloonManager->ChangeSpriteAsset(_stageIndex);
   SetMoney(Preferences::GetInt(SaveKeys::kMoney));
   for (InstanceSaveData& record : _instanceData) {
     record.Load();
     Sanitize(record, *_stageDatas[record.stageIndex], Singletons::guideManager->StepCount(record.stageIndex));
   }
   _progression.SettleUnlocks();
+  // Only once the unlocks are known, since the player can only be in a cafe that is open.
+  _stageIndex = _progression.OpenStageOrFurthest(Preferences::GetInt(SaveKeys::kStageIndex));
+  Singletons::orderBalloonManager->ChangeSpriteAsset(_stageIndex);
 }
 
 void GameManager::SetStageObjects() {

@@ -126,10 +126,28 @@ TEST_F(DirectorTest, StoredValuesAreBroughtIntoRange) {
     EXPECT_TRUE(Barista().ThisAgent().IsOnMesh());
   }
   QuitAndRelaunch(0, [] { Preferences::SetInt("StageIndex", 99); });
-  EXPECT_EQ(Game().StageIndex(), 1);
+  EXPECT_EQ(Game().StageIndex(), 0) << "the second cafe is not open";
 }
 
 // Progress and travel
+
+TEST_F(DirectorTest, ASavedCafeThatIsNotOpenGivesWayToTheFurthestThatIs) {
+  struct Case {
+    int unlockFlag;
+    int saved;
+    int entered;
+  };
+  for (const auto& [unlockFlag, saved, entered] :
+       {Case{0, 1, 0}, {0, 99999, 0}, {1, 99999, 1}, {1, -1, 1}, {1, 1, 1}, {1, 0, 0}}) {
+    SCOPED_TRACE(fmt::format("flag {}, cafe {}", unlockFlag, saved));
+    QuitAndRelaunch(0, [=] {
+      Preferences::SetInt("Stage_1", unlockFlag);
+      Preferences::SetInt("StageIndex", saved);
+    });
+    EXPECT_EQ(Game().StageIndex(), entered);
+    EXPECT_TRUE(Game().CurStageData().stageObject->IsActive());
+  }
+}
 
 TEST_F(DirectorTest, TheNextCafeIsAnnouncedAtEightyPercentAndOpensAtAHundred) {
   OpenTheAnnex();
