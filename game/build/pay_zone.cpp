@@ -94,7 +94,8 @@ void PayZone::AskFullPrice() {
 void PayZone::SetPrice(const ItemCounts& cost) {
   SetUpOnce();
   _owed.Clear();
-  for (const auto& [type, full] : Price()) _owed[type] = std::clamp(cost.Of(type), 0, full);
+  for (const auto& [type, full] : Price())
+    _owed[type] = cost.Has(type) ? std::min(cost.Of(type), full) : full;
   WritePrice();
   SetGauge(*_slide, GaugeHeight(_owed.Sum()));
 }

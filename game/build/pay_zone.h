@@ -24,7 +24,8 @@ class PayZone : public Area {
   const ItemCounts& Owed() const { return _owed; }
   // The money units that it asks, or will ask once it is shown.
   int MoneyOwed() const;
-  // Restores what was owed, whether or not the pad is shown. Counts beyond the price are cut down to it.
+  // Restores what was owed, whether or not the pad is shown. A kind of the price that `cost` lacks is owed in
+  // full, and counts beyond the price are cut down to it.
   virtual void SetPrice(const ItemCounts& cost);
   // The barista is engaged with this pad.
   bool EnterPlayer() const { return _enterPlayer; }

@@ -65,7 +65,8 @@ void Decode(std::string_view text, ItemCounts& counts) {
     if (halves.size() < 2) continue;
     const auto type = ParseEnum<ItemType>(halves[0]);
     const auto count = TryParse<int>(halves[1]);
-    if (type && count && !counts.Has(*type)) counts[*type] = *count;
+    // A count below 0 is damage: as an amount owed it would pay off what it stands for.
+    if (type && count && *count >= 0 && !counts.Has(*type)) counts[*type] = *count;
   }
 }
 

@@ -24,7 +24,7 @@ void Decode(std::string_view text, std::vector<GarbageType>& list);
 std::string Encode(const std::vector<ItemType>& list);
 void Decode(std::string_view text, std::vector<ItemType>& list);
 
-// "Money_40,Coffee_2", or "Money_0" for none.
+// "Money_40,Coffee_2", or "Money_0" for none. A negative count is a bad number.
 std::string Encode(const ItemCounts& counts);
 void Decode(std::string_view text, ItemCounts& counts);
 

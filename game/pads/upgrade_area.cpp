@@ -73,8 +73,9 @@ void UpgradeArea::PriceSetting() {
 void UpgradeArea::SetPrice(const ItemCounts& cost) {
   _pricedGrade = Grade();
   PayZone::SetPrice(cost);
-  // A save with nothing owed holds the raised grade, whose price is still to come.
-  if (Owed().Sum() == 0) PriceSetting();
+  // A save with nothing owed holds the raised grade, whose price is still to come. It names the kinds of the
+  // price before, which need not be those of this one.
+  if (cost.Sum() == 0 || Owed().Sum() == 0) PriceSetting();
 }
 
 void UpgradeArea::SetSprite(const Asset<Sprite>& sprite1, const Asset<Sprite>& sprite2) {

@@ -120,7 +120,8 @@ TEST_F(DirectorTest, StoredValuesAreBroughtIntoRange) {
     EXPECT_EQ(Game().Money(), isHigh ? kMostMoney : 0);
     EXPECT_EQ(Game().WorkerCount(), isHigh ? 2 : 0);
     EXPECT_EQ(Game().PlayerMoveSpeedLevel(), isHigh ? 5 : 0);
-    EXPECT_EQ(Find<Node>("Machine").grade, isHigh ? 2 : 0);
+    // Its grade says that it is not built, and a negative amount owed is unreadable: it is to be paid again.
+    EXPECT_EQ(Find<Node>("Machine").grade, isHigh ? 2 : Node::kNotBuilt);
     EXPECT_LE(Singletons::guideManager->GuideIndex(), 25);
     EXPECT_EQ(Barista().GetItems().Count(), 1);
     EXPECT_TRUE(Barista().ThisAgent().IsOnMesh());

@@ -173,10 +173,9 @@ class LateSaveTest : public GameTest, public testing::WithParamInterface<Case> {
       }
     }
     const std::string grades = SaveKeys::OfStage(_kept.stage, "nodeGrade");
-    // A pad restored as paid off is built, by the rule that brings a negative amount owed up to nothing.
     if (key != grades && key != SaveKeys::kStageIndex) {
       ASSERT_EQ(now.grades.size(), _kept.grades.size());
-      for (size_t i = 0; i < now.grades.size(); ++i) EXPECT_GE(now.grades[i], _kept.grades[i]) << i;
+      for (size_t i = 0; i < now.grades.size(); ++i) EXPECT_EQ(now.grades[i], _kept.grades[i]) << i;
     }
   }
 

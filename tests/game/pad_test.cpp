@@ -18,6 +18,9 @@ namespace {
 
 class PadTest : public GameTest {
  protected:
+  // `cafe` in place of the test cafe.
+  explicit PadTest(std::string_view cafe = {}) : GameTest(Cafes::Test, cafe) {}
+
   int Owed(std::string_view pad) const { return Find<PayZone>(pad).Owed().Sum(); }
   int Grade(std::string_view slot) const { return Find<Node>(slot).grade; }
   static int GuideIndex() { return Singletons::guideManager->GuideIndex(); }
@@ -213,6 +216,39 @@ TEST_F(PadTest, ASaveWhileTheLastCoinIsInTheAirHoldsTheBuildAndEndsItsTutorialSt
   EXPECT_EQ(GuideIndex(), 14);
 }
 
+// What a save says is owed, as a fresh cafe restores it. Nothing owed means paid for, and so built.
+TEST_F(PadTest, AnAmountOwedThatCannotBeRightIsAskedInFull) {
+  struct Case {
+    const char* field;
+    const char* text;
+    const char* pad;
+    int owed;
+  };
+  const Case kCases[] = {
+      {"doorAreaCostCount", "Money_-2200", "Entrance/Build", 10},
+      {"doorAreaCostCount", "Money_99999", "Entrance/Build", 10},
+      {"doorAreaCostCount", "Money_4", "Entrance/Build", 4},
+      {"doorAreaCostCount", "Money_0", "Entrance/Build", 0},
+      // It asks for 3 coffees and 10 money units.
+      {"goodsTableAreaCostCount", "Coffee_0,Money_-5", "Goods/Build", 10},
+      {"goodsTableAreaCostCount", "Coffee_1,Money_x", "Goods/Build", 11},
+      {"goodsTableAreaCostCount", "Money_4", "Goods/Build", 7},
+      {"goodsTableAreaCostCount", "Coffee_0,Money_0", "Goods/Build", 0},
+  };
+  for (const auto& [field, text, pad, owed] : kCases) {
+    SCOPED_TRACE(fmt::format("{} owing {}", pad, text));
+    Relaunch(0, [&] {
+      Preferences::DeleteAll();
+      Preferences::SetText(SaveKeys::OfStage(0, field), text);
+    });
+    StepFor(0.5f);
+    EXPECT_EQ(Owed(pad), owed);
+    EXPECT_EQ(Find<BuildZone>(pad).IsBuilt(), owed == 0);
+    const bool isDoorBuilt = owed == 0 && std::string_view(pad) == "Entrance/Build";
+    EXPECT_EQ(Game().ProgressIndex(), isDoorBuilt ? 1 : 0);
+  }
+}
+
 TEST_F(PadTest, TheDoorSwingsAwayFromEitherSideAndShutsBehind) {
   Buy("Entrance/Build");
   const Animator& door = Find<Animator>("Entrance/Door/Leaves");
@@ -303,6 +339,44 @@ TEST_F(PadTest, AnUpgradeIsHeldOnceByASaveOnAnyFrameFromItsLastCoinToTheNextPric
         Preferences::SetText(key, std::get<std::string>(before.at(key)));
       }
     });
+  }
+}
+
+// The test cafe, with a machine whose first upgrade also asks for 2 coffees.
+std::string_view CafeWithCoffeeUpgrade() {
+  static const std::string cafe = [] {
+    std::string text(kTestCafe);
+    const std::string_view money = R"("cost": [30, 100, 200])";
+    text.replace(
+        text.find(money), money.size(),
+        R"("cost": [30, [{ "itemType": "Money", "itemCount": 100 }, { "itemType": "Coffee", "itemCount": 2 }],
+                             200])");
+    return text;
+  }();
+  return cafe;
+}
+
+class CoffeeUpgradeTest : public PadTest {
+ protected:
+  CoffeeUpgradeTest() : PadTest(CafeWithCoffeeUpgrade()) {}
+};
+
+// A kind that the save does not hold, or holds as a negative amount, is owed in full. A save that owes
+// nothing holds the grade that was bought, so the next one is asked in full.
+TEST_F(CoffeeUpgradeTest, ARestoredUpgradeAsksInFullWhatItsSaveDoesNotHold) {
+  for (const auto& [text, owed] : {std::pair{"Money_0", 102},
+                                   {"Coffee_1,Money_-50", 101},
+                                   {"Money_40", 42},
+                                   {"Coffee_1,Money_40", 41},
+                                   {"Coffee_0,Money_0", 102}}) {
+    SCOPED_TRACE(text);
+    Relaunch(0, [text] {
+      Preferences::DeleteAll();
+      Preferences::SetText("Stage_0_nodeGrade", "0");
+      Preferences::SetText("Stage_0_upgradeAreaCostCount", text);
+    });
+    EXPECT_EQ(Grade("Machine"), 0);
+    EXPECT_EQ(Owed("Machine/Upgrade"), owed);
   }
 }
 
