@@ -34,8 +34,7 @@ void CreateAnimationY(Object& thisTransform, float power) {
 }
 
 void UnlockFloorAnimation(Object& thisTransform) {
-  thisTransform.SetLocalScale(Vec3(1));
-  if (IsFirstFrame()) return;
+  if (IsFirstFrame()) return thisTransform.SetLocalScale(Vec3(1));
   Lift(thisTransform, kHopHeight).OnComplete([&thisTransform] {
     Wobble(thisTransform, Vec3(0.1f)).OnComplete([&thisTransform] { Lift(thisTransform, -kHopHeight); });
   });

@@ -122,6 +122,24 @@ TEST_F(MotionTest, PopInsEndAtRest) {
   EXPECT_EQ(box->LocalPosition() + box->LocalScale(), Vec3(1));
 }
 
+TEST_F(MotionTest, AHopKeepsTheScaleItFindsAndOnlyTheFirstFrameSetsIt) {
+  ASSERT_EQ(Time::Now(), 0);
+  box->SetLocalScale(Vec3(2));
+  Helper::UnlockFloorAnimation(*box);
+  EXPECT_EQ(box->LocalScale(), Vec3(1));
+  Step(2);
+  EXPECT_EQ(box->LocalPosition().y, 0) << "no hop in the first frame";
+
+  box->SetLocalScale(Vec3(2));
+  Helper::UnlockFloorAnimation(*box);
+  EXPECT_EQ(box->LocalScale(), Vec3(2));
+  Step();
+  EXPECT_EQ(box->LocalPosition().y, 0.5f);
+  Step(4);
+  EXPECT_EQ(box->LocalScale(), Vec3(2));
+  EXPECT_EQ(box->LocalPosition().y, 0);
+}
+
 TEST_F(MotionTest, CombinedWaitsEndWhenTheyShould) {
   using namespace CoroutineUtil;
   const struct {
