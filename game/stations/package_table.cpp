@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
+#include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "foundation/util/yielders.h"
 #include "game/characters/player.h"
@@ -17,6 +18,9 @@ constexpr Vec3 kTrayPosition[PackageTable::kTraySlots] = {
     {-0.25f, 0, 0.25f}, {0.25f, 0, 0.25f}, {-0.25f, 0, -0.25f}, {0.25f, 0, -0.25f}};
 constexpr float kSlotTime = 0.1f;
 constexpr float kSignInterval = 0.1f;
+
+// Resumes in the first frame at or after the game time `time`, and never in this one.
+Wait Until(double time) { return Seconds(static_cast<float>(time - Time::Now())); }
 
 void EndStockStep() { Tutorial::End(TutorialStep::StockPackageTable); }
 void CompletePickupStep() { Tutorial::Complete(TutorialStep::PickUpPackage); }
@@ -152,28 +156,41 @@ Routine PackageTable::WorkerPackaging() {
   co_await Packaging(workerAnimator);
 }
 
+// Each wait is counted from the moment the last one was due, not from the frame that noticed it, so the
+// packing keeps to its seconds at any frame rate.
 Routine PackageTable::Packaging(Ref<Animator> packer) {
   for (;;) {
-    co_await _filling;
     if (packer) packer->SetBool("Work", CanPack());
     co_await WaitUntil([this] { return CanPack(); });
-    if (packer) packer->SetBool("Work", true);
-    co_await Yielders::WaitForSeconds(AtLevel(_delay, _level));
-    if (CanPack() && !_filling.IsRunning()) _filling = StartRoutine("FillSlot", FillSlot());
+    double due = Time::Now();
+    do {
+      if (packer) packer->SetBool("Work", true);
+      due += AtLevel(_delay, _level);
+      co_await Until(due);
+      if (!CanPack()) break;
+      PutOnTray();
+      due += kSlotTime;
+      if (TrayCount() == kTraySlots) {
+        // Its own routine, which the barista's leaving does not stop: a full tray always becomes a package.
+        StartRoutine("Wrapping", Wrap(due));
+        due += Flyer::kFlightTime;
+      }
+      co_await Until(due);
+    } while (CanPack());
   }
 }
 
-// A routine of its own, which the barista's leaving does not stop: a full tray always becomes a package.
-Routine PackageTable::FillSlot() {
+void PackageTable::PutOnTray() {
   Item& coffee = _storageIngredients.TakeTop();
   Tween::KillAll(coffee.Owner());
   coffee.Owner().SetParent(_tray.anchor);
   coffee.ParabolaLocal(kTrayPosition[TrayCount()], Flyer::kFlightTime, Flyer::kArcHeight, nullptr);
   _tray.Add(coffee);
-  co_await Yielders::WaitForSeconds(kSlotTime);
-  if (TrayCount() < kTraySlots) co_return;
+}
+
+Routine PackageTable::Wrap(double due) {
+  co_await Until(due);
   MakePackage();
-  co_await Yielders::WaitForSeconds(Flyer::kFlightTime);
 }
 
 void PackageTable::MakePackage() {

@@ -70,9 +70,11 @@ class PackageTable : public Area, public ItemHolder {
   Routine Reposition();
   Routine WorkerPackaging();
   Routine Packaging(Ref<Animator> packer);
-  Routine FillSlot();
+  void PutOnTray();
+  Routine Wrap(double due);
   void MakePackage();
-  bool CanPack() const { return !_storageIngredients.IsEmpty() && !IsFull(); }
+  // Not while a full tray waits to be wrapped.
+  bool CanPack() const { return !_storageIngredients.IsEmpty() && !IsFull() && TrayCount() < kTraySlots; }
 
   ItemStack _storageIngredients;
   ItemStack _storageItems;
@@ -82,7 +84,6 @@ class PackageTable : public Area, public ItemHolder {
   std::span<const int> _maxItemValue;
   int _maxIngredientValue = 50;
   int _level = 0;
-  RoutineHandle _filling;
 };
 
 // A zone that works for a package table.

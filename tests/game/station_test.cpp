@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/animation/animator.h"
 #include "engine/storage/preferences.h"
 #include "game/director/follow_camera.h"
@@ -8,6 +10,7 @@
 
 using StationTest = FloorTest;
 using enum ItemType;
+using testing::AllOf, testing::Each, testing::Ge, testing::Lt, testing::SizeIs;
 
 // Slots
 
@@ -171,6 +174,37 @@ TEST_F(StationTest, ThePackerMakesAPackageOfEveryFourUntilItsStackIsFull) {
   Enter("Packing/Station/Pickup");
   StepFor(6);
   EXPECT_EQ(Carried(), 3) << "the barista keeps taking what is made";
+}
+
+TEST_F(StationTest, ThePackerKeepsToItsSecondsAtAnyFrameRate) {
+  static constexpr float kDelay[] = {1};
+  static constexpr int kRoom[] = {8};
+  Build("Packing");
+  Packing().SetTuning(kDelay, kRoom);
+  // A second of work for each coffee and a tenth on the tray; a package then takes a fifth to fly off.
+  const std::vector<double> kCoffeesTaken = {1.0, 2.1, 3.2, 4.3, 5.6, 6.7, 7.8, 8.9};
+  const std::vector<double> kPackagesMade = {4.4, 9.0};
+  for (const float rate : {15.0f, 60.0f, 144.0f}) {
+    SetFrameRate(rate);
+    Packing().SetIngredientCount(8);
+    Step();
+    const double start = Time::Now();
+    // How late each one comes, in frames, after the moment it is due.
+    std::vector<double> coffeesLate, packagesLate;
+    const auto note = [&start, rate](std::vector<double>& late, const std::vector<double>& due) {
+      const double now = Time::Now() - start;
+      late.push_back(late.size() < due.size() ? (now - due[late.size()]) * rate : 99);
+    };
+    for (int coffees = 8, tray = 0; Time::Now() - start < 9.5; Step()) {
+      if (Packing().StorageIngredients().Count() < coffees) note(coffeesLate, kCoffeesTaken);
+      if (Packing().TrayCount() < tray) note(packagesLate, kPackagesMade);
+      coffees = Packing().StorageIngredients().Count();
+      tray = Packing().TrayCount();
+    }
+    const auto withinTheFrame = Each(AllOf(Ge(-0.01), Lt(0.99)));
+    EXPECT_THAT(coffeesLate, AllOf(SizeIs(8), withinTheFrame)) << rate;
+    EXPECT_THAT(packagesLate, AllOf(SizeIs(2), withinTheFrame)) << rate;
+  }
 }
 
 TEST_F(StationTest, TheBaristaPacksTheFirstPackageAndLosesNoCoffeeByLeavingAtTheWorstMoment) {
