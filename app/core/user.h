@@ -90,7 +90,7 @@ class User : public Facility<User> {
   std::optional<UserData> _data;
   bool _dirty = false;
   int _lastLoseCoin = 0;
-  DateTime _lastAdTime = WallClock::Now();
+  DateTime _lastAdTime = WallClock::PreciseNow();
 };
 
 }  // namespace Velquin::Core

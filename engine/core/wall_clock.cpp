@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cmath>
 #include <ctime>
 
 DateTime DateTime::From(int year, int month, int day, int hour, int minute, int second) {
@@ -45,14 +47,28 @@ std::string DateTime::ToString() const {
                      c.second);
 }
 
+double DateTime::SecondsSince(DateTime earlier) const {
+  return static_cast<double>(seconds - earlier.seconds) + (fraction - earlier.fraction);
+}
+
+DateTime WallClock::PreciseNow() {
+  const WallClock& clock = Get();
+  const double past = clock._start.fraction + clock._elapsed;
+  const double whole = std::floor(past);
+  return {clock._start.seconds + static_cast<int64_t>(whole), past - whole};
+}
+
 void WallClock::Set(DateTime now) {
   Get()._start = now;
   Get()._elapsed = 0;
 }
 
 DateTime ReadSystemClock() {
-  const std::time_t now = std::time(nullptr);
+  using namespace std::chrono;
+  const system_clock::duration sinceEpoch = system_clock::now().time_since_epoch();
+  const seconds whole = floor<seconds>(sinceEpoch);
+  const std::time_t now = whole.count();
   std::tm local{};
   localtime_r(&now, &local);
-  return {now + local.tm_gmtoff};
+  return {now + local.tm_gmtoff, duration<double>(sinceEpoch - whole).count()};
 }

@@ -16,6 +16,9 @@ struct DateTime {
   };
 
   int64_t seconds = 0;
+  // The part of a second past `seconds`, from 0 up to 1. Only WallClock::PreciseNow gives one: the
+  // calendar and the text, and with them the saves, keep whole seconds.
+  double fraction = 0;
 
   static DateTime From(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
   // "2026-06-01 12:00:00" in every locale; a "T" may stand for the space. Nothing for an impossible date.
@@ -23,6 +26,8 @@ struct DateTime {
 
   Calendar ToCalendar() const;
   std::string ToString() const;
+  // From `earlier` to this, fractions included.
+  double SecondsSince(DateTime earlier) const;
 
   auto operator<=>(const DateTime&) const = default;
 };
@@ -32,7 +37,10 @@ class WallClock : public Facility<WallClock> {
  public:
   explicit WallClock(DateTime now) : _start(now) {}
 
-  static DateTime Now() { return {Get()._start.seconds + static_cast<int64_t>(Get()._elapsed)}; }
+  // In whole seconds, as the calendar and the saves keep time.
+  static DateTime Now() { return {PreciseNow().seconds}; }
+  // To the fraction of a second, for measuring short spans.
+  static DateTime PreciseNow();
   static void Set(DateTime now);
 
   void Advance(double seconds) { _elapsed += seconds; }
@@ -42,5 +50,5 @@ class WallClock : public Facility<WallClock> {
   double _elapsed = 0;
 };
 
-// The machine's own local time. Only the launcher reads it.
+// The machine's own local time, to the fraction of a second. Only the launcher reads it.
 DateTime ReadSystemClock();

@@ -31,8 +31,9 @@ bool FitsInWindow(AdManager::Shared& gate) {
   const std::vector<std::string> parts = Util::CollectionExtensions::ToStringList(limit, ';');
   const int seconds = parts.size() < 2 ? 0 : IntValue(parts[0], 0);
   const int more = parts.size() < 2 ? 0 : IntValue(parts[1], 0);
-  if (!gate.windowOpenedAt || WallClock::Now().seconds - gate.windowOpenedAt->seconds > seconds) {
-    gate.windowOpenedAt = WallClock::Now();
+  const DateTime now = WallClock::PreciseNow();
+  if (!gate.windowOpenedAt || now.SecondsSince(*gate.windowOpenedAt) > seconds) {
+    gate.windowOpenedAt = now;
     gate.adCounter = 0;
     return true;
   }
@@ -131,7 +132,7 @@ bool AdManager::CheckInterstitial(int stage) {
   }
 
   SendFunnel(ADFN_ISC_4_INTER);
-  const int64_t sinceLastAd = WallClock::Now().seconds - User::LastAdTime().seconds;
+  const double sinceLastAd = WallClock::PreciseNow().SecondsSince(User::LastAdTime());
   const int interval = GateValue(RemoteConfig::IS_INTERVAL);
   if (sinceLastAd < std::max(kLeastSecondsBetweenAds, interval)) {
     return Refuse(fmt::format("노출 쿨타임 중 입니다. timeSec: {},  interval: {}", sinceLastAd, interval));

@@ -183,7 +183,7 @@ void ApplovinAdapter::OnInterstitialEvent(const MediationEvent& event) {
     case Kind::Hidden:
       DispatchInterstitial(true);
       LoadInterstitial();
-      User::SetLastAdTime(WallClock::Now());
+      User::SetLastAdTime(WallClock::PreciseNow());
       break;
     default: break;
   }
@@ -246,7 +246,7 @@ void ApplovinAdapter::OnRewardedEvent(const MediationEvent& event) {
     case Kind::RewardReceived: _isRewarded = true; break;
     case Kind::Hidden:
       After(kSecondsToDispatch, [this] { DispatchRewarded(); });
-      User::SetLastAdTime(WallClock::Now());
+      User::SetLastAdTime(WallClock::PreciseNow());
       LoadRewardedAd();
       break;
     default: break;

@@ -150,6 +150,15 @@ TEST_F(SceneTest, TimeStartsAtZeroIsCappedAndScales) {
   EXPECT_EQ(Time::UnscaledDelta(), frameTime);
 }
 
+TEST_F(SceneTest, TheWallClockKeepsTheFractionItIsSetTo) {
+  const DateTime set{100, 0.75};
+  WallClock::Set(set);
+  engine->Step(0.5);
+  EXPECT_EQ(WallClock::PreciseNow(), (DateTime{101, 0.25}));
+  EXPECT_EQ(WallClock::PreciseNow().SecondsSince(set), 0.5);
+  EXPECT_EQ(WallClock::Now(), DateTime{101});
+}
+
 TEST(DateTimeTest, ParsesOnlyPossibleDates) {
   EXPECT_EQ(DateTime::Parse("2028-02-29T23:59:58")->ToString(), "2028-02-29 23:59:58");
   for (const char* bad :

@@ -143,6 +143,24 @@ TEST_F(AdsTest, TheGateAdmitsInterstitialsByStageIntervalAndWindow) {
   EXPECT_FALSE(AdManager::CheckInterstitial(3));
 }
 
+TEST_F(AdsTest, TheCoolDownAfterAnAdIsMeasuredToTheFractionOfASecond) {
+  data.Write("remote_config.json",
+             R"({"IS_ON": 1, "IS_START_LV": 0, "IS_INTERVAL": 0, "IS_N_SECSHOW": "60;1"})");
+  StartServices();
+  Log::Get().threshold = LogLevel::Info;  // The gate's reasons are debug lines.
+  WallClock::Set(DateTime::From(2026, 6, 1));
+  AdsHelper::ShowRewardedVideoAds("offer", [](bool) {});
+  StepFor(0.85f);
+  Tap("CloseVideo");
+  Step();
+
+  StepFor(4.5f);
+  EXPECT_FALSE(AdManager::CheckInterstitial(0)) << "the ad closed some 4.5 s ago, in an earlier whole second";
+  EXPECT_THAT(logged, Contains(ContainsRegex(R"(timeSec: 4\.[0-9]+,  interval: 0$)")));
+  StepFor(0.6f);
+  EXPECT_TRUE(AdManager::CheckInterstitial(0));
+}
+
 TEST_F(AdsTest, FailedInterstitialLoadsBackOffUpToAMinute) {
   options.desktop.behaviours = {{"mediation.load", ServiceBehaviour::Fail}};
   StartServices();
