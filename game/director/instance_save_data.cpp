@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/storage/preferences.h"
 #include "game/director/save_text.h"
 #include "game/director/stage.h"
@@ -82,8 +84,14 @@ bool HaveDecorationsExpired() {
 }  // namespace
 
 void InstanceSaveData::Save() {
-  lastConnectTime = WallClock::Now();
+  Stamp();
   SaveKeepingStamp();
+}
+
+// A clock that went back must not open a second absence from the same moment: the stamp only moves forward.
+void InstanceSaveData::Stamp() {
+  const DateTime now = WallClock::Now();
+  lastConnectTime = lastConnectTime ? std::max(*lastConnectTime, now) : now;
 }
 
 void InstanceSaveData::SaveKeepingStamp() const {
@@ -118,6 +126,6 @@ void InstanceSaveData::StoreDecoration(int decoration) {
 }
 
 void InstanceSaveData::StoreStamp() {
-  lastConnectTime = WallClock::Now();
+  Stamp();
   Write(SaveKeys::OfStage(stageIndex, kStamp), lastConnectTime);
 }

@@ -23,7 +23,7 @@ std::string OfStage(int stageIndex, std::string_view field);
 // What is saved of one stage: one preference for each field. It never looks at the world.
 // Entry k of a list belongs to entry k of the matching registry.
 struct InstanceSaveData {
-  // Stamps it with the time and writes every field.
+  // Stamps it with the time, unless it holds a later one, and writes every field.
   void Save();
   void SaveKeepingStamp() const;
   // A field that is not stored keeps its value. What cannot be read never stops the load.
@@ -35,6 +35,8 @@ struct InstanceSaveData {
   void StoreProgress(float progress);
   void StoreDecoration(int decoration);
   void StoreStamp();
+  // In memory: the time now, or the stamp it holds if that is later.
+  void Stamp();
 
   bool operator==(const InstanceSaveData&) const = default;
 
@@ -43,7 +45,7 @@ struct InstanceSaveData {
   int progressIndex = 0;
   int guideProgressIndex = 0;
   int stageDecoration = 0;
-  // Where time away is counted from; nothing if it was never saved.
+  // Where time away is counted from; nothing if it was never saved. It never moves back.
   std::optional<DateTime> lastConnectTime;
 
   std::vector<int> moneyAreaMoneyCount;

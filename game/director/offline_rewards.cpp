@@ -1,5 +1,8 @@
 #include "game/director/offline_rewards.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/director/game_manager.h"
 #include "game/ui/ui_manager.h"
 
@@ -12,10 +15,13 @@ constexpr int kVideoBonus = 2;
 
 }  // namespace
 
-int OfflineRewards::PaidMinutes(int stageIndex) const {
+int OfflineRewards::CountMinutes(int stageIndex) {
   const std::optional<DateTime>& stamp = _game.InstanceData()[stageIndex].lastConnectTime;
-  const int64_t minutes = stamp ? (WallClock::Now().seconds - stamp->seconds) / 60 : 0;
-  return minutes < kMinMinutes ? 0 : static_cast<int>(std::min<int64_t>(minutes, kMaxMinutes));
+  if (!stamp) return 0;
+  // Whole minutes, toward zero; a clock set back gives none or fewer than none.
+  const int64_t minutes = (WallClock::Now().seconds - stamp->seconds) / 60;
+  _minutes = static_cast<int>(std::clamp<int64_t>(minutes, INT32_MIN, kMaxMinutes));
+  return _minutes < kMinMinutes ? 0 : _minutes;
 }
 
 int OfflineRewards::Earnings(int stageIndex, int minutes, int tables) const {
@@ -25,9 +31,8 @@ int OfflineRewards::Earnings(int stageIndex, int minutes, int tables) const {
 
 void OfflineRewards::Check() {
   _isAbsent = false;
-  const int minutes = PaidMinutes(_game.StageIndex());
+  const int minutes = CountMinutes(_game.StageIndex());
   if (minutes == 0) return;
-  _minutes = minutes;
   _reward = MoneyProduct(Earnings(_game.StageIndex(), minutes, _game.ActiveTableCount()),
                          GameManager::PriceDouble());
   if (_reward > 0) GameUi().OfflineRewardUIOpen(_reward);
@@ -72,7 +77,7 @@ void OfflineRewards::RecountStages() {
   for (const InstanceSaveData& record : _game.InstanceData()) {
     const int stage = record.stageIndex;
     const bool isOpen = _game.StageAccessOf(stage) == StageAccess::Open;
-    _stageRewards.push_back(isOpen ? Earnings(stage, PaidMinutes(stage), record.activeTableCount) : 0);
+    _stageRewards.push_back(isOpen ? Earnings(stage, CountMinutes(stage), record.activeTableCount) : 0);
   }
 }
 

@@ -35,8 +35,8 @@ class OfflineRewards {
   const std::vector<int>& StageRewards() const { return _stageRewards; }
 
  private:
-  // 0 below the least that counts.
-  int PaidMinutes(int stageIndex) const;
+  // The minutes away that pay: 0 below the least. Also keeps them, all of them up to the most, as `Minutes`.
+  int CountMinutes(int stageIndex);
   int Earnings(int stageIndex, int minutes, int tables) const;
   void Forget(int stageIndex);
   void AnnounceClaim();

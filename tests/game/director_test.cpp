@@ -257,7 +257,9 @@ TEST_F(DirectorTest, APanThatIsOvertakenStillArrivesAndTheCameraComesBack) {
 TEST_F(DirectorTest, TimeAwayPaysFromFiveMinutesToSixHours) {
   TravelTo(1);
   BuyTheDoorAndATable();
-  for (const auto& [minutes, paid] : {std::pair{4, 0}, {-600, 0}, {5, 5}, {95, 95}, {2880, 360}}) {
+  // A clock set back pays nothing until it has passed the last save again, however often it is saved.
+  for (const auto& [minutes, paid] :
+       {std::pair{4, 0}, {5, 5}, {95, 95}, {2880, 360}, {-600, 0}, {5, 0}, {600, 5}}) {
     StayAway(minutes);
     program->GetEngine().SetFocus(true);
     EXPECT_EQ(Game().OfflineReward(), paid * 10 * 2 * 2) << minutes;
@@ -265,6 +267,47 @@ TEST_F(DirectorTest, TimeAwayPaysFromFiveMinutesToSixHours) {
     Game().GetOfflineReward(2);
     EXPECT_EQ(Game().Money(), paid * 10 * 2 * 2 * 2);
   }
+}
+
+// What was seen: a day back, quit, the true clock again, claim; three times over.
+TEST_F(DirectorTest, SettingTheClockBackAndForthPaysNothing) {
+  BuyTheDoorAndATable();
+  Game().SetMoney(0);
+  for (int round = 0; round < 3; ++round) {
+    QuitAndRelaunch(-24 * 60);
+    EXPECT_EQ(Game().OfflineReward(), 0);
+    StepFor(65);
+    QuitAndRelaunch(24 * 60);
+    EXPECT_EQ(Game().OfflineReward(), 0) << round;
+    Game().GetOfflineReward(1);
+    Game().StageOfflineRewardInit();
+    Game().GetStageOfflineReward(0);
+  }
+  EXPECT_EQ(Game().Money(), 0);
+
+  // Far forward it pays the most, once, and going back to the true time pays nothing.
+  QuitAndRelaunch(365 * 24 * 60);
+  EXPECT_EQ(Game().OfflineReward(), 360 * 2 * 2);
+  Game().GetOfflineReward(1);
+  QuitAndRelaunch(-365 * 24 * 60);
+  QuitAndRelaunch(10);
+  EXPECT_EQ(Game().OfflineReward(), 0);
+  EXPECT_EQ(Game().Money(), 360 * 2 * 2);
+}
+
+// Whatever it pays, a check counts the minutes away.
+TEST_F(DirectorTest, TheMinutesAwayAreCountedAlsoWhenTooFewToPay) {
+  BuyTheDoorAndATable();
+  StayAway(30);
+  program->GetEngine().SetFocus(true);
+  ASSERT_EQ(Game().OfflineMinutes(), 30);
+  Game().GetOfflineReward(1);
+  program->GetEngine().SetFocus(false);
+  WallClock::Set({WallClock::Now().seconds + 299});
+  Step();
+  program->GetEngine().SetFocus(true);
+  EXPECT_EQ(Game().OfflineMinutes(), 4);
+  EXPECT_EQ(Game().OfflineReward(), 0);
 }
 
 TEST_F(DirectorTest, AnUnclaimedRewardSurvivesSavesKillsAndQuittingFromTheBackground) {
