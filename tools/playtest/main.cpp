@@ -20,8 +20,10 @@ void SetGoal(PlaytestOptions& options, const std::string& goal) {
     options.untilCafes = number;
   } else if (goal.starts_with("button=")) {
     options.untilButton = goal.substr(goal.find('=') + 1);
+  } else if (goal == "collect") {
+    options.untilCollected = true;
   } else {
-    throw CLI::ValidationError("--until", "expected guide=N, cafe=N or button=NAME");
+    throw CLI::ValidationError("--until", "expected guide=N, cafe=N, button=NAME or collect");
   }
 }
 
@@ -35,7 +37,10 @@ void AddOptions(CLI::App& app, PlaytestOptions& options, std::string& recording)
   app.add_flag("--videos", options.takesVideos, "The builder also takes video offers");
   app.add_option_function<std::string>(
       "--until", [&](const std::string& goal) { SetGoal(options, goal); },
-      "guide=N, cafe=N for N complete cafes, or button=NAME for the screen that shows it");
+      "guide=N, cafe=N for N complete cafes, button=NAME for the screen that shows it, or collect for the "
+      "frame "
+      "that stores money taken from a pile");
+  app.add_flag("--kill", options.kills, "End as a killed game does, without quitting or saving");
   app.add_option("--seconds", options.seconds, "Of game time (default: 60, or 21600 with --until)")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--seed", options.seed)->capture_default_str();

@@ -16,6 +16,10 @@ struct PlaytestOptions {
   std::optional<int> untilCafes;
   // The start of a button's name.
   std::optional<std::string> untilButton;
+  // Until a rise of the money has been stored, as collecting from a pile stores it.
+  bool untilCollected = false;
+  // Ends as a killed game does, without quitting: only what the frames stored is left.
+  bool kills = false;
   double seconds = 60;
   uint64_t seed = 1;
   int framesPerSecond = 60;

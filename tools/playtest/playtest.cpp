@@ -70,6 +70,7 @@ class Run {
 
   PlaytestResult Play() {
     while (Time::RealNow() < _options.seconds && !IsAtGoal()) {
+      _storedMoney = StoredMoney();
       if (Singletons::gameManager) _player->Think();
       if (IsPlaying()) _crowding.Apply();
       Step();
@@ -77,14 +78,15 @@ class Run {
       if (IsPlaying()) KeepPace();
       Film();
     }
-    const bool reached = IsAtGoal() || !(_options.untilGuide || _options.untilCafes || _options.untilButton);
+    const bool reached = IsAtGoal() || !(_options.untilGuide || _options.untilCafes || _options.untilButton ||
+                                         _options.untilCollected);
     if (_options.untilButton) {
       _player->LetGo();
       for (double waited = 0; waited < kScreenOpeningTime; waited += FrameTime()) Step();
     }
     if (!_options.screenshot.empty())
       (_surface ? *_surface : _surface.emplace()).CapturePng(_options.screenshot);
-    Engine::Get().Quit();
+    if (!_options.kills) Engine::Get().Quit();
     return {reached, _inspector.Violations(), Report(reached),
             _recorder ? _recorder->Take() : SoundRecording()};
   }
@@ -101,9 +103,12 @@ class Run {
   double FrameTime() const { return 1.0 / _options.framesPerSecond; }
   size_t Allocations() const { return _options.countAllocations ? _options.countAllocations() : 0; }
 
+  static int StoredMoney() { return Preferences::GetInt(SaveKeys::kMoney); }
+
   bool IsAtGoal() const {
     if (!IsPlaying()) return false;
     if (_options.untilButton) return Finger::FindButton(*_options.untilButton);
+    if (_options.untilCollected) return StoredMoney() > _storedMoney;
     if (_options.untilGuide)
       return Game().StageIndex() > 0 || Singletons::guideManager->GuideIndex() >= *_options.untilGuide;
     const auto complete = std::ranges::count_if(
@@ -203,6 +208,8 @@ class Run {
   DrawStats _heaviest;
   Crowding _crowding{_options.crowd};
   double _nextProgressLine = kProgressInterval;
+  // As it was before the last frame.
+  int _storedMoney = 0;
   int _filmed = 0;
 };
 

@@ -17,5 +17,6 @@ struct PlaytestResult {
   SoundRecording sound;
 };
 
-// Starts the real game on the data folder, plays it on a fixed time step as fast as it will go, and quits it.
+// Starts the real game on the data folder, plays it on a fixed time step as fast as it will go, and quits it
+// (or, with `kills`, leaves it as a killed game would be left).
 PlaytestResult Playtest(const PlaytestOptions& options);
