@@ -1,9 +1,11 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/audio/audio_output.h"
@@ -64,7 +66,7 @@ DeviceInfo Window::DescribeDevice() const {
 void Window::Run(Engine& engine) {
   AudioOutput speakers;
   _lastFrame = _nextFrame = Clock::now();
-  while (!engine.IsQuitRequested()) {
+  while (!engine.IsQuitRequested() && !_display.Loss()) {
     SDL_Event event;
     if (!engine.HasFocus() && SDL_WaitEventTimeout(&event, kNapMilliseconds)) Handle(event, engine);
     while (SDL_PollEvent(&event)) Handle(event, engine);
@@ -74,6 +76,9 @@ void Window::Run(Engine& engine) {
   }
   ReadDevice();
   engine.Quit();
+  if (!_display.Loss()) return;
+  fmt::print(stderr, "{} ends: {}\n", SDL_GetWindowTitle(_context.GetWindow()), _display.Loss());
+  std::exit(1);
 }
 
 glm::ivec2 Window::PixelSize() const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/device.h"
 #include "engine/render/renderer.h"
+#include "engine/window/display_watch.h"
 #include "engine/window/gl_context.h"
 
 class Bitmap;
@@ -23,6 +24,8 @@ class Window {
 
   // Runs frames until the window is closed, the process is told to end or the game asks to quit, and then
   // lets the game save. Without focus no frames run, and it sleeps.
+  // If the display or the window goes away under it, the game saves after the frame in hand and the process
+  // ends with status 1, since SDL could no longer close the window.
   void Run(Engine& engine);
 
  private:
@@ -36,6 +39,7 @@ class Window {
   void WaitForNextFrame();
 
   GlContext _context;
+  DisplayWatch _display{_context.GetWindow()};
   Renderer _renderer;
   Clock::time_point _lastFrame;
   Clock::time_point _nextFrame;

@@ -18,6 +18,7 @@
 #include "game/stations/node.h"
 #include "tests/game/game_test.h"
 #include "tests/game/save_damage.h"
+#include "tests/support/private_display.h"
 #include "tests/support/small_disk.h"
 
 namespace {
@@ -169,6 +170,36 @@ TEST_F(MishapTest, BeingToldToEndSavesFirst) {
   }
   Relaunch();
   EXPECT_EQ(Game().Money(), 77);
+}
+
+TEST_F(MishapTest, LosingTheDisplayOrTheWindowSavesFirst) {
+  const std::pair<const char*, void (*)(PrivateDisplay&)> losses[] = {
+      {"the display went away", [](PrivateDisplay& display) { display.ShutDown(); }},
+      {"the window was destroyed", [](PrivateDisplay& display) { display.DestroyWindows("Test"); }},
+  };
+  for (const auto& [loss, takeAway] : losses) {
+    SCOPED_TRACE(loss);
+    PrivateDisplay display;
+    if (display.Name().empty()) GTEST_SKIP() << "needs Xvfb, which is not installed or did not start";
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const auto play = [&, takeAway = takeAway] {
+      Window window("Test");
+      Game().SetMoney(77);
+      // In the middle of a frame, before it is drawn.
+      int frames = 0;
+      program->GetEngine().frameBegan.Subscribe([&] {
+        if (++frames == 3) takeAway(display);
+      });
+      window.Run(program->GetEngine());
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(1), fmt::format("Test ends: {}", loss));
+    Relaunch();
+    EXPECT_EQ(Game().Money(), 77);
+    Game().SetMoney(kPurse);
+    QuitAndRelaunch();
+  }
 }
 
 TEST_F(MishapTest, AClockSetFarBackOrForwardDoesNoHarm) {

@@ -1,0 +1,25 @@
+#pragma once
+
+struct SDL_Window;
+
+// Tells when a window's X display goes away under it (its server ends, or cuts this program off), or the
+// window itself is destroyed by someone else. Left to itself, Xlib would end the process on the spot with the
+// game unsaved; while this watches, the calls that still reach the window fail instead, and whoever runs the
+// frames can stop between two of them. One window is watched at a time; one not on X is not watched.
+class DisplayWatch {
+ public:
+  explicit DisplayWatch(SDL_Window* window);
+  DisplayWatch(const DisplayWatch&) = delete;
+  DisplayWatch& operator=(const DisplayWatch&) = delete;
+  ~DisplayWatch();
+
+  // What went, for the player; null while all is well.
+  const char* Loss() const { return _loss; }
+
+ private:
+  struct Hooks;
+
+  void* _display = nullptr;
+  unsigned long _window = 0;
+  const char* _loss = nullptr;
+};
