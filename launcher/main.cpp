@@ -9,10 +9,11 @@
 #include "launcher/program.h"
 
 int main() try {
+  std::string dataFolder = DefaultDataFolder();
   Window window("Moccaro");
   ProgramOptions options;
   options.engine.device = window.DescribeDevice();
-  options.engine.device.dataFolder = DefaultDataFolder();
+  options.engine.device.dataFolder = std::move(dataFolder);
   options.engine.seed = std::random_device()();
   options.engine.now = ReadSystemClock();
   Program program(options);

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -30,6 +32,25 @@ void SyncFolderOf(const std::string& path) {
   if (folder < 0) return;
   fsync(folder);
   close(folder);
+}
+
+// None unless it is set to an absolute path: a relative one would depend on where the game was started.
+std::optional<fs::path> AbsoluteFolderIn(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (!value || !fs::path(value).is_absolute()) return std::nullopt;
+  return value;
+}
+
+// As the password database has it, or none.
+std::optional<fs::path> HomeOfThisUser() {
+  const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? suggested : 1024);
+  passwd entry{};
+  passwd* found = nullptr;
+  while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+    buffer.resize(buffer.size() * 2);
+  if (!found || !found->pw_dir || !fs::path(found->pw_dir).is_absolute()) return std::nullopt;
+  return found->pw_dir;
 }
 
 }  // namespace
@@ -81,8 +102,10 @@ FolderLock::~FolderLock() {
 }
 
 std::string DefaultDataFolder() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  const bool hasDataHome = dataHome && fs::path(dataHome).is_absolute();
-  return (hasDataHome ? fs::path(dataHome) : fs::path(home ? home : ".") / ".local/share") / "moccaro";
+  if (const auto dataHome = AbsoluteFolderIn("XDG_DATA_HOME")) return *dataHome / "moccaro";
+  std::optional<fs::path> home = AbsoluteFolderIn("HOME");
+  if (!home) home = HomeOfThisUser();
+  if (!home)
+    throw std::runtime_error("there is no home folder to keep the game in: set HOME or XDG_DATA_HOME");
+  return *home / ".local/share/moccaro";
 }

@@ -28,5 +28,7 @@ class FolderLock {
   int _descriptor = -1;
 };
 
-// "moccaro" under $XDG_DATA_HOME, or under ~/.local/share.
+// "moccaro" under $XDG_DATA_HOME, or else under ~/.local/share, where ~ is $HOME or else the home that the
+// password database gives the user. Values that are not absolute paths count as unset. Throws if there is no
+// home at all.
 std::string DefaultDataFolder();

@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -256,6 +257,70 @@ TEST_F(PreferencesTest, OnAFullDiskItLogsOncePlaysOnAndSavesWhenItCan) {
 TEST_F(PreferencesTest, ASecondGameOnTheFolderIsRefused) {
   EXPECT_THAT([this] { FolderLock second(data.Path()); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+}
+
+// Sets the data home and the home for as long as it lives; null unsets one.
+class HomeVariables {
+ public:
+  HomeVariables(const char* dataHome, const char* home) {
+    Put("XDG_DATA_HOME", dataHome);
+    Put("HOME", home);
+  }
+  ~HomeVariables() {
+    for (const auto& [name, value] : _before) Put(name.c_str(), value ? value->c_str() : nullptr);
+  }
+
+ private:
+  void Put(const char* name, const char* value) {
+    const char* before = std::getenv(name);
+    _before.emplace(name, before ? std::optional<std::string>(before) : std::nullopt);
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+
+  std::map<std::string, std::optional<std::string>> _before;
+};
+
+TEST(DataFolderTest, ComesFromAnAbsoluteDataHomeOrHomeOrElseFromThePasswordDatabase) {
+  const passwd* user = getpwuid(getuid());
+  if (!user) GTEST_SKIP() << "the system knows no home for this user";
+  const std::string system = std::string(user->pw_dir) + "/.local/share/moccaro";
+  const struct {
+    const char* dataHome;
+    const char* home;
+    std::string folder;
+  } cases[] = {
+      {"/data", "/home/ann", "/data/moccaro"},
+      {nullptr, "/home/ann", "/home/ann/.local/share/moccaro"},
+      {"", "/home/ann", "/home/ann/.local/share/moccaro"},
+      {"data", "/home/ann", "/home/ann/.local/share/moccaro"},
+      {nullptr, nullptr, system},
+      {nullptr, "", system},
+      {nullptr, "ann", system},
+      {"data", ".", system},
+  };
+  for (const auto& [dataHome, home, folder] : cases) {
+    const HomeVariables variables(dataHome, home);
+    EXPECT_EQ(DefaultDataFolder(), folder)
+        << (dataHome ? dataHome : "unset") << ", " << (home ? home : "unset");
+  }
+}
+
+TEST(DataFolderTest, WithNoHomeAnywhereItSaysSoInsteadOfSavingWhereItStarted) {
+  constexpr uid_t kStranger = 7654321;
+  if (geteuid() != 0) GTEST_SKIP() << "becoming a user the system does not know needs the superuser";
+  if (getpwuid(kStranger)) GTEST_SKIP() << "the system knows user " << kStranger;
+  const auto find = [] {
+    const HomeVariables variables(nullptr, nullptr);
+    if (setuid(kStranger) != 0) _exit(2);
+    try {
+      fmt::print(stderr, "chose {}\n", DefaultDataFolder());
+    } catch (const std::runtime_error& error) {
+      fmt::print(stderr, "{}\n", error.what());
+      _exit(1);
+    }
+    _exit(0);
+  };
+  EXPECT_EXIT(find(), testing::ExitedWithCode(1), "no home folder");
 }
 
 }  // namespace
