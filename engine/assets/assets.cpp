@@ -6,20 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
-
-// No name may be empty or start with a dot, which rules out "/etc" and "..".
-bool IsPlainPath(std::string_view path) {
-  const auto isPlain = [](unsigned char c) {
-    return std::isalnum(c) || std::string_view("_-./").find(c) != std::string_view::npos;
-  };
-  const std::string framed = fmt::format("/{}/", path);
-  return std::ranges::all_of(path, isPlain) && framed.find("//") == std::string::npos &&
-         framed.find("/.") == std::string::npos;
-}
-
-}  // namespace
-
 std::string AssetFile::ReadBytes() const {
   std::ifstream stream(fullPath, std::ios::binary | std::ios::ate);
   if (!stream) Fail("cannot be opened");
@@ -56,4 +42,13 @@ std::optional<AssetFile> Assets::Locate(std::string_view path, std::string_view 
 
 std::string FindResourcesFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
+}
+
+bool IsPlainPath(std::string_view path) {
+  const auto isPlain = [](unsigned char c) {
+    return std::isalnum(c) || std::string_view("_-./").find(c) != std::string_view::npos;
+  };
+  const std::string framed = fmt::format("/{}/", path);
+  return std::ranges::all_of(path, isPlain) && framed.find("//") == std::string::npos &&
+         framed.find("/.") == std::string::npos;
 }

@@ -36,7 +36,7 @@ class Asset : public std::shared_ptr<const T> {
 };
 
 // Loads assets by their path in the resources folder, without the extension, and keeps them.
-// A path is plain names joined by "/", so it cannot leave the folder.
+// A path is plain (see IsPlainPath), so it cannot leave the folder.
 class Assets : public Facility<Assets> {
  public:
   explicit Assets(std::string folder) : _folder(std::move(folder)) {}
@@ -86,6 +86,10 @@ class Assets : public Facility<Assets> {
 
 // The resources folder that the build puts beside the running program's folder.
 std::string FindResourcesFolder();
+
+// Plain names joined by "/": no name is empty or starts with a dot, which rules out "/etc" and "..". Such a
+// path, taken from any folder, cannot lead out of it.
+bool IsPlainPath(std::string_view path);
 
 template <class T>
 std::shared_ptr<const T> ReadRecordAsset(const Data& data) {

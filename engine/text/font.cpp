@@ -1,16 +1,24 @@
 #include "engine/text/font.h"
 
+#include <fmt/core.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 #include <hb.h>
 
 #include <filesystem>
 
+#include "engine/assets/assets.h"
 #include "engine/text/distance_field.h"
 
 namespace {
 
-std::string PathOf(const std::string& file) { return "/usr/share/fonts/" + file; }
+constexpr std::string_view kFontFolder = "/usr/share/fonts";
+
+// Throws unless the file lies inside the font folder, where it may or may not be.
+std::string PathOf(const std::string& file) {
+  if (!IsPlainPath(file)) throw LoadError(fmt::format("{}: not a plain path inside {}", file, kFontFolder));
+  return fmt::format("{}/{}", kFontFolder, file);
+}
 
 // Whole pixels, so that the picture maps onto the box exactly.
 glm::ivec2 InPixels(Vec2 ems) { return glm::round(ems * static_cast<float>(Glyph::kPixelsPerEm)); }
@@ -93,8 +101,8 @@ void Font::Source::Declare(Fields& f) {
 void Font::Validate() const {
   if (faces.empty()) throw LoadError("a font needs a face");
   for (const Source& face : faces) {
-    if (!std::filesystem::is_regular_file(PathOf(face.file)))
-      throw LoadError(PathOf(face.file) + " is not installed");
+    if (const std::string path = PathOf(face.file); !std::filesystem::is_regular_file(path))
+      throw LoadError(path + " is not installed");
   }
 }
 

@@ -72,7 +72,7 @@ struct Font {
   struct Source {
     void Declare(Fields& f);
 
-    // Under the system's font folder.
+    // A plain path (see IsPlainPath) under the system's font folder.
     std::string file;
     int index = 0;
   };

@@ -1,3 +1,8 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/assets/assets.h"
 #include "engine/text/distance_field.h"
 #include "engine/ui/text.h"
 #include "engine/window/offscreen.h"
@@ -106,6 +111,20 @@ TEST_F(TextTest, FallsBackUntilSomeFontHasTheLetter) {
   }
   text.SetText("\U0001F9CB torn \xe3\x82");
   EXPECT_TRUE(text.HasMissingGlyph());
+}
+
+TEST_F(TextTest, AFontFileOutsideTheFontFolderIsNeverOpened) {
+  const std::string stray = data.Path() + "/stray.otf";
+  std::filesystem::copy_file("/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf", stray);
+  for (const std::string& file : {"../../.." + stray, "opentype/mplus/../../../../.." + stray, stray}) {
+    SCOPED_TRACE(file);
+    Assets::Get().Unload<Font>("fonts/stray");
+    resources.Write("fonts/stray.json", fmt::format(R"({{"faces": [{{"file": "{}"}}]}})", file));
+    EXPECT_THAT([] { Assets::Get().Load<Font>("fonts/stray"); },
+                testing::ThrowsMessage<LoadError>(testing::HasSubstr("not a plain path")));
+    const Font unchecked{.faces = {{.file = file}}};
+    EXPECT_THROW(unchecked.FaceFor('a'), LoadError);
+  }
 }
 
 TEST(DistanceFieldTest, MeasuresTheWayToADiscsRim) {
