@@ -161,10 +161,12 @@ TEST_F(PreferencesTest, AMissingDatabaseResumesFromWhatIsLeftAndKeepsIt) {
     Kill();
     Reopen();
     EXPECT_EQ(Common(), test.expected) << "the first sync replaced what was resumed";
-    if (test.keepsLog)
+    if (test.keepsLog) {
       EXPECT_TRUE(data.Read("preferences.db-wal.damaged-1") == log) << "the log was not kept";
-    if (test.addsJournal)
+    }
+    if (test.addsJournal) {
       EXPECT_EQ(data.Read("preferences.db-journal.damaged-1"), "what a rollback would need");
+    }
     for (const char* kept : {"preferences.db-wal.damaged-1", "preferences.db-journal.damaged-1"})
       Remove(kept);
   }
