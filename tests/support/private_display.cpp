@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kLongestStartMilliseconds = 10'000;
+constexpr int kRetryMilliseconds = 50;
 
 }  // namespace
 
@@ -41,7 +42,18 @@ PrivateDisplay::PrivateDisplay() {
       read(ready[0], number, sizeof number - 1) > 0)
     _name = fmt::format(":{}", std::atoi(number));
   close(ready[0]);
+  // Under a heavy load the first connections can still be refused for a while after that.
+  for (int waited = 0; !_name.empty() && !TakesConnections(); waited += kRetryMilliseconds) {
+    if (waited >= kLongestStartMilliseconds) _name.clear();
+    usleep(kRetryMilliseconds * 1000);
+  }
   if (_name.empty()) ShutDown();
+}
+
+bool PrivateDisplay::TakesConnections() const {
+  Display* display = XOpenDisplay(_name.c_str());
+  if (display) XCloseDisplay(display);
+  return display != nullptr;
 }
 
 void PrivateDisplay::ShutDown() {

@@ -21,6 +21,8 @@ class PrivateDisplay {
   void DestroyWindows(const std::string& title) const;
 
  private:
+  bool TakesConnections() const;
+
   pid_t _server = 0;
   std::string _name;
 };
