@@ -76,6 +76,8 @@ class User : public Facility<User> {
 
   // Neither is stored.
   static DateTime LastAdTime() { return Get()._lastAdTime; }
+  // Since the last ad closed, to the fraction of a second.
+  static double SecondsSinceLastAd() { return WallClock::PreciseNow().SecondsSince(LastAdTime()); }
   static void SetLastAdTime(DateTime value) { Get()._lastAdTime = value; }
   static int LastLoseCoin() { return Get()._lastLoseCoin; }
   static void SetLastLoseCoin(int value) { Get()._lastLoseCoin = value; }

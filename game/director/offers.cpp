@@ -1,5 +1,7 @@
 #include "game/director/offers.h"
 
+#include <cmath>
+
 #include "app/core/user.h"
 #include "app/statics/interstitial_dynamic_interval.h"
 #include "app/statics/remote_config.h"
@@ -134,11 +136,11 @@ Routine InterstitialCoroutine(GameManager& game) {
   constexpr float kShortestGap = 5;
   for (float interval = InterstitialInterval(false);; interval = InterstitialInterval(true)) {
     co_await Seconds(interval);
-    const auto sinceLast =
-        static_cast<float>(WallClock::Now().seconds - Velquin::Core::User::LastAdTime().seconds);
+    const auto sinceLast = static_cast<float>(Velquin::Core::User::SecondsSinceLastAd());
     const auto leastGap = static_cast<float>(IntValue(GetRemoteConfigValue("IS_INTERVAL"), 0));
     const bool isTooSoon = sinceLast < std::max({kShortestGap, leastGap, interval});
-    if (isTooSoon) co_await Seconds(interval - sinceLast + 1);
+    // The wait counts the whole seconds that have passed.
+    if (isTooSoon) co_await Seconds(interval - std::trunc(sinceLast) + 1);
     co_await WaitWhile([&game] { return game.GetPlayer().isAreaEnter; });
     co_await WaitWhile([&game] { return game.isLoading; });
     GameUi().OpenInterstitialPopup(false);

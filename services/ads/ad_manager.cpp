@@ -132,7 +132,7 @@ bool AdManager::CheckInterstitial(int stage) {
   }
 
   SendFunnel(ADFN_ISC_4_INTER);
-  const double sinceLastAd = WallClock::PreciseNow().SecondsSince(User::LastAdTime());
+  const double sinceLastAd = User::SecondsSinceLastAd();
   const int interval = GateValue(RemoteConfig::IS_INTERVAL);
   if (sinceLastAd < std::max(kLeastSecondsBetweenAds, interval)) {
     return Refuse(fmt::format("노출 쿨타임 중 입니다. timeSec: {},  interval: {}", sinceLastAd, interval));
