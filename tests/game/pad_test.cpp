@@ -274,16 +274,17 @@ TEST_F(PadTest, ADoorPaidOffWithMoneyPuffsAsItAppears) {
   EXPECT_EQ(Puffs(), before + 1);
 }
 
+// The test cafe with one price written otherwise.
+std::string TestCafeWith(std::string_view price, std::string_view instead) {
+  std::string text(kTestCafe);
+  return text.replace(text.find(price), price.size(), instead);
+}
+
 // The test cafe, with a door that also asks for a coffee, which is paid last.
 std::string_view CafeWithCoffeeDoor() {
-  static const std::string cafe = [] {
-    std::string text(kTestCafe);
-    const std::string_view money = R"({ "cost": 10 })";
-    text.replace(
-        text.find(money), money.size(),
-        R"({ "cost": [{ "itemType": "Money", "itemCount": 10 }, { "itemType": "Coffee", "itemCount": 1 }] })");
-    return text;
-  }();
+  static const std::string cafe = TestCafeWith(
+      R"({ "cost": 10 })",
+      R"({ "cost": [{ "itemType": "Money", "itemCount": 10 }, { "itemType": "Coffee", "itemCount": 1 }] })");
   return cafe;
 }
 
@@ -344,15 +345,9 @@ TEST_F(PadTest, AnUpgradeIsHeldOnceByASaveOnAnyFrameFromItsLastCoinToTheNextPric
 
 // The test cafe, with a machine whose first upgrade also asks for 2 coffees.
 std::string_view CafeWithCoffeeUpgrade() {
-  static const std::string cafe = [] {
-    std::string text(kTestCafe);
-    const std::string_view money = R"("cost": [30, 100, 200])";
-    text.replace(
-        text.find(money), money.size(),
-        R"("cost": [30, [{ "itemType": "Money", "itemCount": 100 }, { "itemType": "Coffee", "itemCount": 2 }],
-                             200])");
-    return text;
-  }();
+  static const std::string cafe = TestCafeWith(
+      R"("cost": [30, 100, 200])",
+      R"("cost": [30, [{ "itemType": "Money", "itemCount": 100 }, { "itemType": "Coffee", "itemCount": 2 }], 200])");
   return cafe;
 }
 
