@@ -70,6 +70,13 @@ void Lift(const Character& character, float height) {
   character.ModelTransform().SetLocalPosition(kUp * height);
 }
 
+// A renewal leaves on what the run before it wore, unless it brings a prop of its own to wear in its place.
+void WearInstead(Ref<Object>& worn, Object& prop, const Character& wearer) {
+  if (worn && worn.Get() != &prop) worn->SetActive(false);
+  Puff(prop, wearer, true);
+  worn = &prop;
+}
+
 void ShowEatingBoost(const Registry<Table>& tables) {
   for (const Table* table : tables) {
     for (const Customer* customer : table->customerList) {
@@ -90,7 +97,9 @@ Routine Boosts::Run(BoostKind kind, int level) {
   const bool isFromFloor = kind == BoostKind::PlayerCapacity || kind == BoostKind::PlayerMoveSpeed;
   Boost& boost = Of(kind);
   boost.multiplier = AtLevel(TableOf(*_game.boostADData, kind), level);
-  boost.level = level;
+  // The player's capacity boost only takes the level when it wears its prop, so that a stage change has one
+  // to put back on.
+  if (kind != BoostKind::PlayerCapacity) boost.level = level;
   Show(kind, level, true);
 
   co_await Seconds(isFromFloor ? _game.BoostTime() : _game.UIBoostTime());
@@ -109,28 +118,27 @@ void Boosts::Show(BoostKind kind, int level, bool isOn) {
 
 void Boosts::ShowPlayerCapacity(int level, bool isOn) {
   Player& player = _game.GetPlayer();
-  if (Object* worn = std::exchange(_capacityBoostObject, nullptr)) Puff(*worn, player, false);
-  if (!isOn) return;
-
+  if (!isOn) {
+    if (Object* worn = std::exchange(_capacityBoostObject, nullptr)) Puff(*worn, player, false);
+    return;
+  }
   Object* prop = BoostProp(player.capacityBoostObjects, _game.StageIndex(), level);
   if (prop && IsVacant(PermanentSlot(player.capacityPropObjects, _game.StageIndex()))) {
-    Puff(*prop, player, true);
-    _capacityBoostObject = prop;
-  } else {
-    Of(BoostKind::PlayerCapacity).level = kOff;  // There is no prop to put back on later.
+    Of(BoostKind::PlayerCapacity).level = level;
+    WearInstead(_capacityBoostObject, *prop, player);
   }
 }
 
 void Boosts::ShowPlayerMoveSpeed(int level, bool isOn) {
   Player& player = _game.GetPlayer();
-  if (Object* worn = std::exchange(_moveSpeedBoostObject, nullptr)) {
-    Puff(*worn, player, false);
-    Lift(player, player.onSegway ? kVehicleHeight : 0);
-  }
-  Object* prop = BoostProp(player.moveSpeedBoostObjects, _game.StageIndex(), level);
-  if (isOn && prop && IsVacant(PermanentSlot(player.moveSpeedPropObjects, _game.StageIndex()))) {
-    Puff(*prop, player, true);
-    _moveSpeedBoostObject = prop;
+  if (!isOn) {
+    if (Object* worn = std::exchange(_moveSpeedBoostObject, nullptr)) {
+      Puff(*worn, player, false);
+      Lift(player, player.onSegway ? kVehicleHeight : 0);
+    }
+  } else if (Object* prop = BoostProp(player.moveSpeedBoostObjects, _game.StageIndex(), level);
+             prop && IsVacant(PermanentSlot(player.moveSpeedPropObjects, _game.StageIndex()))) {
+    WearInstead(_moveSpeedBoostObject, *prop, player);
     SelectSkates(player, _game.StageIndex(), _selectedPlayerMoveSpeedBoostItem);
     Lift(player, kSkateHeight);
     player.onSegway = false;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/assets/load_error.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
@@ -376,6 +377,59 @@ TEST_F(DirectorTest, ARenewedBoostRunsItsFullTimeAndThenLeavesEverythingAsItWas)
   EXPECT_EQ(worker.ThisAgent().speed, 1);
   EXPECT_EQ(Game().PlayerMoveSpeedBoost(), 1);
   EXPECT_EQ(Barista().ModelTransform().LocalPosition(), onVehicle);
+}
+
+// The barista always has a vehicle and a holster here, so a boost's own prop only goes on when the decoration
+// changes during the boost, and a renewal must leave it on.
+TEST_F(DirectorTest, ARenewedBoostKeepsOnThePropThatADecorationChangePutOn) {
+  frameTime = 0.1f;
+  const auto prop = [](std::string_view path) -> Object& { return *Ref(Barista().Owner().FindChild(path)); };
+  const auto pace = [] { return Barista().ThisAnimator().GetFloat("MoveSpeed"); };
+  Game().SetPlayerMoveSpeedLevel(2);
+  Object& rockets = prop("Body/Rider/Rockets/1");
+  Game().PlayerMoveSpeedBoostOn({1, 0});
+  EXPECT_FALSE(rockets.IsActive());
+  Game().DecorationChange(1);
+  ASSERT_TRUE(rockets.IsActive());
+  Game().PlayerMoveSpeedBoostOn({2, 0});
+  EXPECT_TRUE(rockets.IsActive());
+  EXPECT_TRUE(prop("Body/WinterRide").IsActive());
+  EXPECT_FALSE(prop("Body/Rider/Rockets/2").IsActive()) << "the vehicle leaves no room for a new one";
+  EXPECT_FLOAT_EQ(pace(), 0.32f) << "the slow pace that goes with the prop";
+  EXPECT_EQ(Game().PlayerMoveSpeedBoost(), 2.5f);
+  StepFor(181);
+  EXPECT_FALSE(rockets.IsActive());
+  EXPECT_FLOAT_EQ(pace(), 1.05f);
+
+  // Where the holster was off when it began, the capacity boost wore its own prop.
+  Object& backpack = prop("Body/Rider/Backpack/1");
+  prop("Body/Rider/Holster").SetActive(false);
+  Game().PlayerCapacityBoostOn(1);
+  Game().DecorationChange(0);
+  ASSERT_TRUE(backpack.IsActive() && prop("Body/Rider/Holster").IsActive());
+  Game().PlayerCapacityBoostOn(2);
+  EXPECT_TRUE(backpack.IsActive());
+  Game().DecorationChange(1);
+  EXPECT_TRUE(backpack.IsActive()) << "it still counts as the boost's prop";
+  StepFor(181);
+  EXPECT_FALSE(backpack.IsActive());
+  EXPECT_EQ(Game().PlayerCapacityBoost(), 1);
+}
+
+// Where nothing is in the way, a renewal wears the prop of its own level in place of the old one.
+TEST_F(DirectorTest, ARenewalThatBringsItsOwnPropTakesTheOldOneOff) {
+  frameTime = 0.1f;
+  const auto prop = [](std::string_view path) -> Object& { return *Ref(Barista().Owner().FindChild(path)); };
+  prop("Body/CornerRide").SetActive(false);
+  Barista().onSegway = false;
+  Game().PlayerMoveSpeedBoostOn({1, 1});
+  EXPECT_TRUE(prop("Body/Rider/Rockets/1").IsActive());
+  Game().PlayerMoveSpeedBoostOn({2, 1});
+  EXPECT_FALSE(prop("Body/Rider/Rockets/1").IsActive());
+  EXPECT_TRUE(prop("Body/Rider/Rockets/2").IsActive());
+  StepFor(181);
+  EXPECT_FALSE(prop("Body/Rider/Rockets/2").IsActive());
+  EXPECT_EQ(Barista().ModelTransform().LocalPosition(), Vec3{});
 }
 
 TEST_F(DirectorTest, OffersBeginAfterFourStepsEachOnItsOwnTimer) {
