@@ -48,6 +48,8 @@ void HideSigns() {
 
 }  // namespace
 
+// Refused until the change before it has ended, not only until the new cafe is set up: a curtain that is
+// opening does not shut again, so a change asked for then would set the next cafe up in view.
 void GameManager::StageChange(int index) {
   const bool exists = index >= 0 && index < StageCount();
   if (!exists || index == _stageIndex || IsRoutineRunning("StageChangeCoroutine")) return;
@@ -108,6 +110,8 @@ void GameManager::OpenStage(int index) {
   SetStageObjects();
   PlayerSetting();
   LevelObjectSetting();
+  // The restore has found the barista's place on the floor; it walks again only once the curtain is open.
+  _player->ThisAgent().SetEnabled(false);
   ShowRestoredStage();
   GameUi().RefreshWorldMap();
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/assets/load_error.h"
 #include "engine/audio/audio_source.h"
@@ -216,6 +219,41 @@ TEST_F(DirectorTest, TravellingInTheMiddleOfAMealAndAPanLeavesACafeThatGoesOnSel
   EXPECT_GT(counter.moneyArea->StackCount(), 0);
   EXPECT_TRUE(table.customerList.empty());
   EXPECT_TRUE(StepUntil(isEating, 120));
+}
+
+// Asked again on the way, at any moment of it: while the cafe is being left, behind the shut curtain and
+// while it opens (when it could no longer shut in time).
+TEST_F(DirectorTest, AJourneyChangesTheCafeOnlyBehindTheCurtainAndHoldsTheBaristaTillItOpens) {
+  const Object& left = *Singletons::transitionManager->Owner().FindChild("Left");
+  const NavAgent& agent = Barista().ThisAgent();
+  const auto shownCafe = [] {
+    int index = 0;
+    while (!Game().StageDatas()[index]->stageObject->IsActive()) ++index;
+    return index;
+  };
+  for (const float seconds : {0.3f, 0.7f, 1.2f}) {
+    SCOPED_TRACE(testing::Message() << "asked again after " << seconds << " s");
+    const int from = Game().StageIndex();
+    Game().StageChange(1 - from);
+    int cafe = shownCafe();
+    int changes = 0;
+    std::optional<float> freedAt;
+    for (float time = 0; time < 3; time += frameTime) {
+      if (std::abs(time - seconds) < frameTime / 2) Game().StageChange(from);
+      Step();
+      if (shownCafe() != cafe) {
+        cafe = shownCafe();
+        ++changes;
+        EXPECT_TRUE(left.IsActive() && std::abs(left.LocalPosition().x) < 1e-3f) << "in view at " << time;
+      }
+      const bool isFree = agent.IsEnabled() || Barista().footFX->IsActive();
+      if (Game().isLoading && isFree && !freedAt) freedAt = time;
+    }
+    EXPECT_EQ(Game().StageIndex(), 1 - from);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(freedAt, std::nullopt) << "the barista was let go before the curtain had opened";
+    EXPECT_TRUE(agent.IsEnabled() && Barista().footFX->IsActive());
+  }
 }
 
 TEST_F(DirectorTest, TheCurtainShutsWithAWobbleAndIgnoresACallWhileItMoves) {
