@@ -116,10 +116,11 @@ void SafeArea::Declare(Fields& f) {
   f("under", under);
 }
 
-void SafeArea::Fit(bool left, bool bottom, bool right, bool top) const {
-  const Rect safe = Device::Get().SafeArea();
+void SafeArea::Fit(bool left, bool bottom, bool right, bool top) {
+  Widget* widget = Owner().Find<Widget>();
+  if (!widget) return;
+  lastSafeArea = Device::Get().SafeArea();
   const Vec2 screen = Device::Get().screenSize;
-  if (Widget* widget = Owner().Find<Widget>())
-    widget->anchor = {safe.min / screen * Vec2(left, bottom),
-                      glm::mix(Vec2(1), safe.max / screen, Vec2(right, top))};
+  widget->anchor = {lastSafeArea.min / screen * Vec2(left, bottom),
+                    glm::mix(Vec2(1), lastSafeArea.max / screen, Vec2(right, top))};
 }

@@ -96,18 +96,22 @@ class Row : public Component {
   bool fitsContent = false;
 };
 
-// Keeps its widget clear of notches and system bars. Its parent fills the screen.
+// Keeps its widget clear of notches and system bars, as they are when it is made. Its parent fills the
+// screen. Its anchors are shares of the screen, so they still hold when the screen grows or shrinks, and
+// whatever sets them afterwards keeps them.
 class SafeArea : public Component {
  public:
   void Declare(Fields& f) override;
-  void OnEnable() override { OnLateFrame(); }
-  void OnLateFrame() override { Fit(upper || under, under, upper || under, upper); }
+  void OnCreate() override { Fit(upper || under, under, upper || under, upper); }
 
   // Whether the top and the bottom keep clear. With neither, it fills the screen.
   bool upper = true;
   bool under = true;
 
  protected:
-  // Each side either keeps clear or reaches the screen's edge.
-  void Fit(bool left, bool bottom, bool right, bool top) const;
+  // Each side either keeps clear or reaches the screen's edge. Nothing without a widget.
+  void Fit(bool left, bool bottom, bool right, bool top);
+
+  // In pixels, as it was last fitted to.
+  Rect lastSafeArea{};
 };

@@ -1,12 +1,15 @@
 #include "foundation/ui/fitting.h"
 
+#include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 
 namespace Velquin::UI {
 
-void Util::SafeAreaFitter::OnLateFrame() { Fit(type & Left, type & Bottom, type & Right, type & Top); }
+void Util::SafeAreaFitter::OnLateFrame() {
+  if (Device::Get().SafeArea() != lastSafeArea) Fit(type & Left, type & Bottom, type & Right, type & Top);
+}
 
 void FastButton::OnPointerDown(const Touch& touch) {
   constexpr double kGuard = 0.5;

@@ -9,12 +9,14 @@
 namespace Velquin::UI {
 namespace Util {
 
-// A safe area that keeps clear only on the chosen sides.
+// A safe area that keeps clear only on the chosen sides, and fits again at the end of each frame in which
+// the safe area is another (a new screen size makes it another). Between those, its anchors are left alone.
 class SafeAreaFitter : public SafeArea {
  public:
   enum AreaType { None = 0, Top = 1, Bottom = 2, Vertical = 3, Left = 4, Right = 8, Horizontal = 12 };
 
   void Declare(Fields& f) override { f("type", type); }
+  void OnCreate() override { OnLateFrame(); }
   void OnLateFrame() override;
 
   // Any combination of AreaType.

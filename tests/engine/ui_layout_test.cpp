@@ -13,11 +13,13 @@ namespace {
 using UiLayoutTest = EngineTest;
 
 TEST_F(UiLayoutTest, AWidgetKeepsToItsCornerOfTheSafeAreaOnEveryScreen) {
-  const Widget& corner = *Spawn(R"({"Canvas": {}, "children": [{"Widget": {"anchor": "fill"}, "SafeArea": {},
-      "children": [{"name": "Corner", "position": [-20, -20], "Widget": {"anchor": [1, 1], "pivot": 1, "size": 100}}]}]})")
-                              .Child(0)
-                              ->Child(0)
-                              ->Find<Widget>();
+  const auto spawnCorner = [this] {
+    return Spawn(R"({"Canvas": {}, "children": [{"Widget": {"anchor": "fill"}, "SafeArea": {},
+        "children": [{"name": "Corner", "position": [-20, -20], "Widget": {"anchor": [1, 1], "pivot": 1, "size": 100}}]}]})")
+        .Child(0)
+        ->Child(0)
+        ->Find<Widget>();
+  };
   const struct {
     glm::ivec2 screen;
     float notch;
@@ -27,12 +29,19 @@ TEST_F(UiLayoutTest, AWidgetKeepsToItsCornerOfTheSafeAreaOnEveryScreen) {
       {{1080, 2520}, 120, {900, 2220}, {1050, 2370}},
       {{480, 640}, 0, {420, 580}, {470, 630}},
   };
+  // The safe area is read as the screen is made, and a window without one may then take any size.
+  const Widget& resized = *spawnCorner();
   for (const auto& [screen, notch, min, max] : cases) {
     Device::Get().screenSize = screen;
     Device::Get().insets.top = notch;
+    const Widget& corner = *spawnCorner();
     Step();
     EXPECT_TRUE(IsNear({corner.ScreenRect().min, 0}, {min, 0}, 0.01f));
     EXPECT_TRUE(IsNear({corner.ScreenRect().max, 0}, {max, 0}, 0.01f));
+    if (notch == 0) {
+      EXPECT_TRUE(IsNear({resized.ScreenRect().min, 0}, {min, 0}, 0.01f));
+      EXPECT_TRUE(IsNear({resized.ScreenRect().max, 0}, {max, 0}, 0.01f));
+    }
   }
 }
 

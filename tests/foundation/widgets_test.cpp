@@ -108,19 +108,44 @@ TEST_F(WidgetsTest, AFillStaysAtItsOrigin) {
 }
 
 TEST_F(WidgetsTest, FitsTheChosenSidesWhenTheSafeAreaChanges) {
-  const Widget& widget = *Spawn(R"({"Widget": {}, "SafeAreaFitter": {"type": 5}})", &canvas).Find<Widget>();
+  Widget& widget = *Spawn(R"({"Widget": {}, "SafeAreaFitter": {"type": 5}})", &canvas).Find<Widget>();
   EXPECT_EQ(widget.ScreenRect(), (Rect{{}, {720, 1280}}));
   Device::Get().insets = {90, 90, 80, 160};
   Step();
   EXPECT_EQ(widget.ScreenRect(), (Rect{{90, 0}, {720, 1120}}));
 
-  const std::pair<std::string, Rect> cases[] = {{R"({"under": false})", {{90, 0}, {630, 1120}}},
+  // Anchors that other code sets stay while the safe area does.
+  widget.anchor.min.x = 0.25f;
+  Step(2);
+  EXPECT_EQ(widget.anchor.min.x, 0.25f);
+  Device::Get().screenSize = {1080, 1920};
+  Step();
+  EXPECT_EQ(widget.ScreenRect(), (Rect{{90, 0}, {1080, 1760}})) << "a new screen size is a new safe area";
+}
+
+TEST_F(WidgetsTest, ASafeAreaFitsOnceAsItIsMade) {
+  Device::Get().insets = {90, 90, 80, 160};
+  const std::pair<std::string, Rect> cases[] = {{"{}", {{90, 80}, {630, 1120}}},
+                                                {R"({"under": false})", {{90, 0}, {630, 1120}}},
                                                 {R"({"upper": false})", {{90, 80}, {630, 1280}}},
                                                 {R"({"upper": false, "under": false})", {{}, {720, 1280}}}};
   for (const auto& [sides, expected] : cases) {
     EXPECT_EQ(Spawn(R"({"Widget": {}, "SafeArea": )" + sides + "}", &canvas).Find<Widget>()->ScreenRect(),
               expected);
   }
+
+  Object& panel = Spawn(R"({"active": false, "Widget": {}, "SafeArea": {}})", &canvas);
+  Device::Get().insets = {};
+  panel.SetActive(true);
+  Widget& widget = *panel.Find<Widget>();
+  EXPECT_EQ(widget.ScreenRect(), (Rect{{}, {720, 1280}})) << "it is made when it is first active";
+  widget.anchor.max.y = 0.5f;
+  Device::Get().insets.top = 100;
+  Step();
+  panel.SetActive(false);
+  panel.SetActive(true);
+  Step();
+  EXPECT_EQ(widget.ScreenRect(), (Rect{{}, {720, 640}}));
 }
 
 TEST_F(WidgetsTest, MatchesTheParentOrSaysWhyNot) {

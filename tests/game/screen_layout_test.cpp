@@ -53,24 +53,35 @@ Rect InkOf(Text& text) {
   return OnScreen(place, {corner, corner + text.Extent()});
 }
 
-class ScreenLayoutTest : public GameTest {
+// The game starts on each display in turn.
+class ScreenLayoutTest : public GameTest, public testing::WithParamInterface<Display> {
  protected:
+  ScreenLayoutTest() {
+    options.engine.device.screenSize = GetParam().size;
+    options.engine.device.insets = GetParam().insets;
+    Launch();
+  }
+
   static Object& Screen(std::string_view path) { return *Ref(GameUi().Owner().FindChild(path)); }
 
-  // In every language, on every display.
+  // In every language. A window without notches or bars may also be given any other size meanwhile.
   void Inspect(Object& screen) {
     StepFor(1.6f);
     ASSERT_TRUE(screen.IsActiveInScene()) << screen.Path();
     std::set<std::string> seen;
+    std::vector<glm::ivec2> sizes{GetParam().size};
+    if (GetParam().insets == ScreenInsets{}) {
+      sizes.clear();
+      for (const Display& display : kDisplays) sizes.push_back(display.size);
+    }
     for (const auto& info : FontManagerSettings::Instance()->SupportedLanguageInfos) {
       FontManager::Instance().ChangeLanguage(info.Language);
-      for (const Display& display : kDisplays) {
-        Device::Get().screenSize = display.size;
-        Device::Get().insets = display.insets;
+      for (const glm::ivec2 size : sizes) {
+        Device::Get().screenSize = size;
         Step(2);
         for (const std::string& fault : FaultsOf(screen)) {
           if (seen.insert(fault).second)
-            ADD_FAILURE() << fault << " (" << info.Code << ", " << display.size.x << " wide)";
+            ADD_FAILURE() << fault << " (" << info.Code << ", " << size.x << " wide)";
         }
       }
     }
@@ -131,7 +142,7 @@ class ScreenLayoutTest : public GameTest {
   std::vector<std::string> _faults;
 };
 
-TEST_F(ScreenLayoutTest, TheHudWithEveryTimerAndEachOffer) {
+TEST_P(ScreenLayoutTest, TheHudWithEveryTimerAndEachOffer) {
   Game().AddMoney(999'999);
   for (BoostTimer* timer : Scene::Get().FindAll<BoostTimer>()) timer->Start(600);
   GameUi().SetWorldMapButtonShown(true);
@@ -147,7 +158,7 @@ TEST_F(ScreenLayoutTest, TheHudWithEveryTimerAndEachOffer) {
   }
 }
 
-TEST_F(ScreenLayoutTest, EveryLineOfTheGuide) {
+TEST_P(ScreenLayoutTest, EveryLineOfTheGuide) {
   for (const char* key :
        {"PickUp_Money", "Create_Door", "Create_Table", "Create_Coffee_Machine", "Create_Counter",
         "PickUp_Coffee", "Put_It_Counter", "Sell_Coffee", "Clean_Table", "Throw_EmptyCup", "Hire_Cashier",
@@ -158,7 +169,7 @@ TEST_F(ScreenLayoutTest, EveryLineOfTheGuide) {
   }
 }
 
-TEST_F(ScreenLayoutTest, TheFloorOffers) {
+TEST_P(ScreenLayoutTest, TheFloorOffers) {
   for (BoostTimer* timer : Scene::Get().FindAll<BoostTimer>()) timer->Start(600);
   const std::pair<const char*, void (UIManager::*)()> cases[] = {
       {"MoneyBoost/Pad", &UIManager::MoneyBoostUIOpen},
@@ -172,7 +183,7 @@ TEST_F(ScreenLayoutTest, TheFloorOffers) {
   }
 }
 
-TEST_F(ScreenLayoutTest, TheUpgradePanels) {
+TEST_P(ScreenLayoutTest, TheUpgradePanels) {
   Game().SetPlayerMaxCountLevel(2);
   GameUi().PlayerUpgradeUIOpen();
   Inspect(Screen("PlayerPanel"));
@@ -181,7 +192,7 @@ TEST_F(ScreenLayoutTest, TheUpgradePanels) {
   Inspect(Screen("StaffPanel"));
 }
 
-TEST_F(ScreenLayoutTest, TheMapAndItsPopups) {
+TEST_P(ScreenLayoutTest, TheMapAndItsPopups) {
   Scene::Get().Find<WorldMap>()->WorldMapOpen();
   Inspect(Screen("WorldMap/Map"));
   const std::tuple<int, float, const char*> cases[] = {
@@ -193,7 +204,7 @@ TEST_F(ScreenLayoutTest, TheMapAndItsPopups) {
   }
 }
 
-TEST_F(ScreenLayoutTest, TheOfflineRewardAndTheWinterOffer) {
+TEST_P(ScreenLayoutTest, TheOfflineRewardAndTheWinterOffer) {
   GameUi().OfflineRewardUIOpen(999'999);
   Inspect(Screen("Offline"));
   GameUi().OfflineRewardUIClose();
@@ -202,16 +213,23 @@ TEST_F(ScreenLayoutTest, TheOfflineRewardAndTheWinterOffer) {
   Inspect(Screen("SeasonalOffer/Popup"));
 }
 
-TEST_F(ScreenLayoutTest, TheSettingsAndTheirLanguages) {
+TEST_P(ScreenLayoutTest, TheSettingsAndTheirLanguages) {
   GameUi().OnClickSettingButton();
   Inspect(Screen("Settings"));
   Screen("Settings/Contents/Languages").SetActive(true);
   Inspect(Screen("Settings/Contents/Languages"));
 }
 
-TEST_F(ScreenLayoutTest, TheVideoCard) {
+TEST_P(ScreenLayoutTest, TheVideoCard) {
   PlaceholderVideo::Show([](bool) {});
   Inspect(*Ref(Scene::Get().FindObject("PlaceholderVideo")));
 }
+
+INSTANTIATE_TEST_SUITE_P(, ScreenLayoutTest, testing::ValuesIn(kDisplays),
+                         [](const testing::TestParamInfo<Display>& info) {
+                           const Display& display = info.param;
+                           return std::to_string(display.size.x) + "x" + std::to_string(display.size.y) +
+                                  (display.insets == ScreenInsets{} ? "" : "WithInsets");
+                         });
 
 }  // namespace
