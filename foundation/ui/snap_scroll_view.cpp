@@ -31,10 +31,14 @@ void SnapScrollView::Init() {
   _itemWidth = RTF_Item->size.x;
   _padding = (PlacementOf(Owner()).rect.Size().x - _itemWidth) / 2;
   _spacing = HLG_Contents ? HLG_Contents->spacing : 0;
-  onValueChanged.Subscribe(this, [this](Vec2) {
-    // The view rests below one unit a second, so a lower limit would never be seen.
-    if (!_isPlaced && !_isOnDrag && std::abs(velocity.x) <= std::max(_snapLimitVelocity, 2.0f)) StartSnap();
-  });
+  onValueChanged.Subscribe(this, [this](Vec2) { OnMoved(); });
+}
+
+// A coasting view stops dead once it is slower than one unit a second, so a limit below that lets it stop
+// where it is.
+void SnapScrollView::OnMoved() {
+  if (std::exchange(_placedAt, std::nullopt) == content->AnchoredPosition()) return;
+  if (!_coSnap.IsRunning() && !_isOnDrag && std::abs(velocity.x) <= _snapLimitVelocity) StartSnap();
 }
 
 void SnapScrollView::ResetItemNormals() {
@@ -52,9 +56,8 @@ void SnapScrollView::SetItemIndex(int index) {
 
 void SnapScrollView::GoItemPos(int itemIndex, bool immediate) {
   if (itemIndex < 0 || itemIndex >= TotalItemCount()) return;
-  _isPlaced = true;
   if (!immediate) return void(StartRoutine(Glide(itemIndex)));
-  SetNormalizedPosition({_itemNormlas[itemIndex], 0});
+  Place(_itemNormlas[itemIndex]);
   SetItemIndex(itemIndex);
 }
 
@@ -62,20 +65,26 @@ void SnapScrollView::OnBeginDrag(const Touch& touch) {
   if (DragLock) return;
   OnBeginScrollEvent.Raise();
   _isOnDrag = true;
-  _isPlaced = false;
   _coSnap.Stop();
+  _coSnap = {};
   ScrollView::OnBeginDrag(touch);
 }
 
+// A lock set during a drag leaves the drag on: the finger still moves the view, and its release is ignored.
 void SnapScrollView::OnEndDrag(const Touch& touch) {
-  if (!std::exchange(_isOnDrag, false)) return;
+  if (DragLock) return;
+  _isOnDrag = false;
   ScrollView::OnEndDrag(touch);
   if (velocity.x >= -_snapThreshold && velocity.x < _snapThreshold) StartSnap();
 }
 
 void SnapScrollView::StartSnap() {
-  _isPlaced = true;
   if (!_itemNormlas.empty()) _coSnap = StartRoutine(Snap());
+}
+
+void SnapScrollView::Place(float position) {
+  SetNormalizedPosition({position, 0});
+  _placedAt = content->AnchoredPosition();
 }
 
 Routine SnapScrollView::Snap() {
@@ -85,6 +94,8 @@ Routine SnapScrollView::Snap() {
   const float to = *nearest;
   SetItemIndex(static_cast<int>(nearest - _itemNormlas.begin()));
   co_await Slide(from, to, _snapLimitDuration);
+  Place(to);
+  _coSnap = {};
   OnEndedScrollEvent.Raise();
 }
 

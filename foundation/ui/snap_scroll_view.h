@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/tween/curve.h"
@@ -36,7 +37,10 @@ class SnapScrollView : public ScrollView {
  private:
   void OnBeginDrag(const Touch& touch) override;
   void OnEndDrag(const Touch& touch) override;
+  void OnMoved();
   void StartSnap();
+  // Moves the view so that this move by itself starts no snap.
+  void Place(float position);
   Routine Snap();
   Routine Glide(int itemIndex);
   Routine Slide(float from, float to, float seconds);
@@ -54,9 +58,10 @@ class SnapScrollView : public ScrollView {
   int _itemIndex = 0;
   bool _isInited = false;
   bool _isOnDrag = false;
-  // The last movement was ours, so it is no reason to snap.
-  bool _isPlaced = true;
   RoutineHandle _coSnap;
+  // Where the content was put by a jump or by a snap's last step. Movement is reported at the end of the
+  // frame, when that snap may be over already: a report of this very place is no reason to snap again.
+  std::optional<Vec2> _placedAt;
 };
 
 }  // namespace Velquin::UI
