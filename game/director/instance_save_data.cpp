@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/storage/preferences.h"
 #include "game/director/save_text.h"
 #include "game/director/stage.h"
+#include "game/stations/node.h"
 
 std::string SaveKeys::OfStage(int stageIndex) { return fmt::format("Stage_{}", stageIndex); }
 
@@ -19,6 +21,13 @@ namespace {
 constexpr std::string_view kProgress = "stageProgress";
 constexpr std::string_view kDecoration = "stageDecoration";
 constexpr std::string_view kStamp = "lastConnectTime";
+
+// A list of grades, whose pieces that cannot be read stand for stations not built: as 0 they would build
+// them.
+template <typename List>
+struct Grades {
+  List& list;
+};
 
 // The one list of what is stored, and under which name. Players' saves depend on every one of them.
 void ForEachField(auto& record, auto visit) {
@@ -36,7 +45,7 @@ void ForEachField(auto& record, auto visit) {
   visit("driveCounterItemCount", record.driveCounterItemCount);
   visit("tableGarbage", record.tableGarbage);
   visit("tableGarbageCount", record.tableGarbageCount);
-  visit("nodeGrade", record.nodeGrade);
+  visit("nodeGrade", Grades{record.nodeGrade});
   visit("createAreaCostCount", record.createAreaCostCount);
   visit("upgradeAreaCostCount", record.upgradeAreaCostCount);
   visit("tableAreaCostCount", record.tableAreaCostCount);
@@ -65,6 +74,7 @@ void Write(const std::string& key, const std::optional<DateTime>& value) {
   if (value) Preferences::SetText(key, value->ToString());
 }
 void Write(const std::string& key, const auto& list) { Preferences::SetText(key, SaveText::Encode(list)); }
+void Write(const std::string& key, Grades<const std::vector<int>> grades) { Write(key, grades.list); }
 
 void Read(const std::string& key, int& value) { value = Preferences::GetInt(key, value); }
 void Read(const std::string& key, float& value) { value = Preferences::GetFloat(key, value); }
@@ -73,6 +83,9 @@ void Read(const std::string& key, std::optional<DateTime>& value) {
   if (Preferences::Has(key)) value = DateTime::Parse(Preferences::GetText(key)).value_or(WallClock::Now());
 }
 void Read(const std::string& key, auto& list) { SaveText::Decode(Preferences::GetText(key), list); }
+void Read(const std::string& key, Grades<std::vector<int>> grades) {
+  SaveText::Decode(Preferences::GetText(key), grades.list, Node::kNotBuilt);
+}
 
 // Decorations were for the winter of 2022. Since then one lasts through January at most.
 bool HaveDecorationsExpired() {
@@ -94,15 +107,20 @@ void InstanceSaveData::Stamp() {
   lastConnectTime = lastConnectTime ? std::max(*lastConnectTime, now) : now;
 }
 
-void InstanceSaveData::SaveKeepingStamp() const {
-  ForEachField(*this, [this](std::string_view name, const auto& value) {
+void InstanceSaveData::SaveKeepingStamp() {
+  ForEachField(std::as_const(*this), [this](std::string_view name, const auto& value) {
     Write(SaveKeys::OfStage(stageIndex, name), value);
   });
+  isStored = true;
 }
 
 void InstanceSaveData::Load() {
-  ForEachField(*this, [this](std::string_view name, auto& value) {
-    Read(SaveKeys::OfStage(stageIndex, name), value);
+  isStored = false;
+  ForEachField(*this, [this](std::string_view name, auto&& value) {
+    const std::string key = SaveKeys::OfStage(stageIndex, name);
+    // Those three are also stored on their own, before a cafe is ever saved.
+    if (name != kProgress && name != kDecoration && name != kStamp && Preferences::Has(key)) isStored = true;
+    Read(key, value);
   });
   if (stageDecoration == static_cast<int>(Decoration::Christmas)) {
     Write(SaveKeys::OfStage(stageIndex, ToString(Decoration::Christmas)), 1);

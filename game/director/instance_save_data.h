@@ -25,7 +25,7 @@ std::string OfStage(int stageIndex, std::string_view field);
 struct InstanceSaveData {
   // Stamps it with the time, unless it holds a later one, and writes every field.
   void Save();
-  void SaveKeepingStamp() const;
+  void SaveKeepingStamp();
   // A field that is not stored keeps its value. What cannot be read never stops the load.
   void Load();
   // In memory only.
@@ -82,4 +82,8 @@ struct InstanceSaveData {
   int workerMoveSpeedLevel = 0;
   std::vector<std::string> workerLastPosition;
   int activeTableCount = 0;
+
+  // Whether the store holds this record, as a load found it or a save left it. A record that is not stored is
+  // a cafe never saved, which starts as it is built.
+  bool isStored = false;
 };

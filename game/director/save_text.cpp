@@ -31,9 +31,9 @@ std::string Encode(const std::vector<int>& list) {
   return Join(list, ';', [](int number) { return std::to_string(number); });
 }
 
-void Decode(std::string_view text, std::vector<int>& list) {
+void Decode(std::string_view text, std::vector<int>& list, int unreadable) {
   list.clear();
-  for (const std::string& piece : Pieces(text, ';')) list.push_back(IntValue(piece, 0));
+  for (const std::string& piece : Pieces(text, ';')) list.push_back(IntValue(piece, unreadable));
 }
 
 std::string Encode(const std::vector<GarbageType>& list) { return Join(list, ';', ToString<GarbageType>); }

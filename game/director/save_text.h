@@ -9,12 +9,12 @@
 #include "game/director/costs.h"
 
 // The texts in which a save keeps its lists. Decoding replaces the list and never fails: a bad number or kind
-// of garbage keeps its place as 0 or `Total`, and any other bad piece is skipped.
+// of garbage keeps its place as `unreadable` or `Total`, and any other bad piece is skipped.
 namespace SaveText {
 
 // "3;0;12"
 std::string Encode(const std::vector<int>& list);
-void Decode(std::string_view text, std::vector<int>& list);
+void Decode(std::string_view text, std::vector<int>& list, int unreadable = 0);
 
 // "Garbage02;Total"
 std::string Encode(const std::vector<GarbageType>& list);

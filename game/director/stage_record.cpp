@@ -73,8 +73,13 @@ void SanitizeLevels(InstanceSaveData& record, const Stage& stage) {
   }
 }
 
-void SanitizeStock(InstanceSaveData& record, const Stage& stage) {
+void SanitizeStock(InstanceSaveData& record, const Stage& stage, const Registries& all) {
   record.tableGarbageCount.resize(std::max(record.tableGarbageCount.size(), record.tableGarbage.size()));
+  // A save counts every pile, so a pile that a stored record leaves out is empty. Only a cafe never saved
+  // lays what its piles start with.
+  if (record.isStored) {
+    record.moneyAreaMoneyCount.resize(std::max(record.moneyAreaMoneyCount.size(), all.moneyAreas.size()));
+  }
   for (auto* list : {&record.coffeeMachinesIngredientCount, &record.packageTableIngredientCount,
                      &record.packageTableItemCount, &record.counterItemCount, &record.counterFoodCount,
                      &record.driveCounterItemCount, &record.tableGarbageCount}) {
@@ -158,9 +163,10 @@ void RestoreGrade(Node& node, int grade) {
 void Sanitize(InstanceSaveData& record, const Stage& stage, int guideStepCount) {
   SanitizeProgress(record, stage);
   SanitizeLevels(record, stage);
-  SanitizeStock(record, stage);
+  const Registries all(stage);
+  SanitizeStock(record, stage, all);
   Limit(record.guideProgressIndex, guideStepCount);
-  Limit(record.activeTableCount, Registries(stage).tables.size());
+  Limit(record.activeTableCount, all.tables.size());
   if (record.stageDecoration < 0 || record.stageDecoration >= static_cast<int>(Decoration::Total)) {
     record.stageDecoration = 0;
   }

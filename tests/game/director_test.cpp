@@ -134,6 +134,42 @@ TEST_F(DirectorTest, StoredValuesAreBroughtIntoRange) {
   EXPECT_EQ(Game().StageIndex(), 0) << "the second cafe is not open";
 }
 
+// A grade that cannot be read builds nothing, and a pile whose count cannot be read, or that a save lacks,
+// is empty. Only a cafe that was never saved lays its starter pile.
+TEST_F(DirectorTest, AnUnreadableGradeOrPileCountGrantsNothing) {
+  OpenForBusiness();
+  StandAt("Starter");
+  ASSERT_TRUE(StepUntil([this] { return !At("Starter").IsActive(); }));
+  StandAside();
+  const int money = Game().Money();
+  Game().SaveInstanceData();
+
+  for (const char* grades : {"0;0;-1:-1;-1", "0;0;x;-1", "0;0;;-1"}) {
+    SCOPED_TRACE(grades);
+    QuitAndRelaunch(0, [grades] { Preferences::SetText("Stage_0_nodeGrade", grades); });
+    EXPECT_EQ(Find<Node>("Window").grade, Node::kNotBuilt);
+    EXPECT_FALSE(At("Window").IsActive());
+    EXPECT_FLOAT_EQ(Game().StageProgress(), 0.4f);
+  }
+
+  const auto starter = [this] { return Find<MoneyArea>("Starter").UncollectedCount(); };
+  const std::pair<const char*, Action> kPiles[] = {
+      {"empty", [] { Preferences::SetText("Stage_0_moneyAreaMoneyCount", ""); }},
+      {"not text", [] { Preferences::SetInt("Stage_0_moneyAreaMoneyCount", 7); }},
+      {"missing", [] { Preferences::Delete("Stage_0_moneyAreaMoneyCount"); }},
+      {"unreadable", [] { Preferences::SetText("Stage_0_moneyAreaMoneyCount", "x;0"); }}};
+  for (const auto& [name, tamper] : kPiles) {
+    SCOPED_TRACE(name);
+    QuitAndRelaunch(0, tamper);
+    EXPECT_EQ(starter(), 0);
+    EXPECT_EQ(Game().Money(), money);
+  }
+  QuitAndRelaunch(0, [] { Preferences::SetText("Stage_0_moneyAreaMoneyCount", "5"); });
+  EXPECT_EQ(starter(), 5);
+  QuitAndRelaunch(0, [] { Preferences::DeleteAll(); });
+  EXPECT_EQ(starter(), 50) << "a new game";
+}
+
 // Progress and travel
 
 TEST_F(DirectorTest, ASavedCafeThatIsNotOpenGivesWayToTheFurthestThatIs) {

@@ -11,6 +11,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/storage/preferences.h"
 #include "game/characters/player.h"
+#include "game/pads/money_area.h"
 #include "game/stations/cafe.h"
 #include "game/stations/node.h"
 #include "game/stations/table.h"
@@ -92,12 +93,14 @@ struct Kept {
   std::vector<InstanceSaveData> records;
   std::vector<StageAccess> access;
   std::vector<int> grades;
+  std::vector<int> piles;
 
   static Kept Now() {
-    Kept kept{Game().Money(), Game().StageIndex(), Game().InstanceData(), {}, {}};
+    Kept kept{Game().Money(), Game().StageIndex(), Game().InstanceData(), {}, {}, {}};
     for (int stage = 0; stage < Game().StageCount(); ++stage)
       kept.access.push_back(Game().StageAccessOf(stage));
     for (const Node* node : Game().Nodes()) kept.grades.push_back(node->grade);
+    for (const MoneyArea* pile : Game().MoneyAreas()) kept.piles.push_back(pile->UncollectedCount());
     return kept;
   }
 };
@@ -157,8 +160,9 @@ class LateSaveTest : public GameTest, public testing::WithParamInterface<Case> {
     EXPECT_LT(current.lastConnectTime->seconds, kRelaunchTime.seconds);
   }
 
-  // Checks the game as it has just been loaded.
-  void ExpectKeptAllBut(const std::string& key) const {
+  // Checks the game as it has just been loaded. What `damage` did to `key` may cost, but grants nothing
+  // beyond what it holds.
+  void ExpectKeptAllBut(const std::string& key, const Damage& damage) const {
     const Kept now = Kept::Now();
     EXPECT_TRUE(key == SaveKeys::kMoney || now.money == _kept.money) << now.money;
     EXPECT_TRUE(key == SaveKeys::kStageIndex || now.stage == _kept.stage) << now.stage;
@@ -172,11 +176,22 @@ class LateSaveTest : public GameTest, public testing::WithParamInterface<Case> {
         EXPECT_EQ(now.access[stage], _kept.access[stage]);
       }
     }
-    const std::string grades = SaveKeys::OfStage(_kept.stage, "nodeGrade");
-    if (key != grades && key != SaveKeys::kStageIndex) {
-      ASSERT_EQ(now.grades.size(), _kept.grades.size());
-      for (size_t i = 0; i < now.grades.size(); ++i) EXPECT_EQ(now.grades[i], _kept.grades[i]) << i;
-    }
+    if (key == SaveKeys::kStageIndex) return;
+    const auto expectKept = [&](const std::vector<int>& now, const std::vector<int>& kept,
+                                const char* field) {
+      ASSERT_EQ(now.size(), kept.size());
+      const bool isDamaged = key == SaveKeys::OfStage(_kept.stage, field);
+      for (size_t i = 0; i < now.size(); ++i) {
+        SCOPED_TRACE(fmt::format("{} {}", field, i));
+        if (!isDamaged) {
+          EXPECT_EQ(now[i], kept[i]);
+        } else if (!damage.holdsMore) {
+          EXPECT_LE(now[i], kept[i]);
+        }
+      }
+    };
+    expectKept(now.grades, _kept.grades, "nodeGrade");
+    expectKept(now.piles, _kept.piles, "moneyAreaMoneyCount");
   }
 
   // A few seconds, under the playtest's inspector.
@@ -217,7 +232,7 @@ TEST_P(LateSaveTest, EachDamagedKeyCostsNoMoreThanItHeld) {
     const Watchdog watchdog(fmt::format("{} with a damaged {}", damage.name, key), kLongestRun);
     Launch([&] { StoreDamaged(_save, key, damage); });
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-    ExpectKeptAllBut(key);
+    ExpectKeptAllBut(key, damage);
     ExpectPlays();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     // Each key once over the five damages.

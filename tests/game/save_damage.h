@@ -36,13 +36,15 @@ inline PreferenceValue WithNumbers(const PreferenceValue& value, int number) {
 struct Damage {
   const char* name;
   PreferenceValue (*spoil)(const PreferenceValue&);
+  // Its numbers are beyond any that the game saves, so what it holds can be more than there was.
+  bool holdsMore = false;
 };
 inline void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 inline const Damage kDamages[] = {
     {"Empty", [](const PreferenceValue&) -> PreferenceValue { return ""; }},
     {"Negative", [](const PreferenceValue& value) { return WithNumbers(value, INT32_MIN); }},
-    {"Huge", [](const PreferenceValue& value) { return WithNumbers(value, INT32_MAX); }},
+    {"Huge", [](const PreferenceValue& value) { return WithNumbers(value, INT32_MAX); }, true},
     {"WrongType",
      [](const PreferenceValue& value) {
        return std::holds_alternative<int>(value) ? PreferenceValue(2.5f) : PreferenceValue(7);

@@ -45,10 +45,19 @@ TEST_F(SaveRecordTest, IsStoredInTheFormThatPlayersSavesHaveAndComesBackTheSame)
   record.playerItemCount = {{Money, 0}};
   EXPECT_TRUE(Loaded(1) == record);
   EXPECT_TRUE(Loaded(0) == InstanceSaveData{});
+
+  // What is also stored outside a save does not make a cafe saved.
+  InstanceSaveData unsaved{.stageIndex = 2};
+  unsaved.StoreProgress(0.5f);
+  unsaved.StoreDecoration(1);
+  unsaved.StoreStamp();
+  EXPECT_FALSE(Loaded(2).isStored);
+  EXPECT_TRUE(Loaded(1).isStored);
 }
 
 TEST_F(SaveRecordTest, ABadPieceKeepsThePlacesOfTheOthers) {
   Preferences::SetText("Stage_0_counterItemCount", "3;x;;99999999999;5");
+  Preferences::SetText("Stage_0_nodeGrade", "0;-1:-1;;2");
   Preferences::SetText("Stage_0_tableGarbage", "Garbage02;Trash;Garbage01");
   Preferences::SetText("Stage_0_doorAreaCostCount", "Money_40,Money_5;Cofee_3,Coffee_x,Coffee,Coffee_4");
   Preferences::SetText("Stage_0_playerItems", "Coffee;Bad;CoffeePackage");
@@ -56,6 +65,7 @@ TEST_F(SaveRecordTest, ABadPieceKeepsThePlacesOfTheOthers) {
 
   const InstanceSaveData record = Loaded(0);
   EXPECT_THAT(record.counterItemCount, ElementsAre(3, 0, 0, 0, 5));
+  EXPECT_THAT(record.nodeGrade, ElementsAre(0, -1, -1, 2)) << "not built";
   EXPECT_THAT(record.tableGarbage,
               ElementsAre(GarbageType::Garbage02, GarbageType::Total, GarbageType::Garbage01));
   EXPECT_EQ(SaveText::Encode(record.doorAreaCostCount), "Money_40;Coffee_4");
