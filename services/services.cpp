@@ -20,8 +20,8 @@ class Services::Layer final : public Core::AdsAndAnalytics {
   bool IsAppOpenAdAvailable() const override { return _appOpenAds.IsAdAvailable(); }
   void OpenAdTestPanel() override { Ads::AdTestUI::Create(); }
 
-  void OnReturn(int64_t secondsAway) override {
-    constexpr int64_t kSecondsAwayForAd = 90;
+  void OnReturn(double secondsAway) override {
+    constexpr double kSecondsAwayForAd = 90;
     constexpr std::string_view kPlacement = "paused";
     if (!_ads.EnablePauseAd || secondsAway <= kSecondsAwayForAd) return;
     AnalyticsSender::AdsInterstitialEvent().Prompt(kPlacement);

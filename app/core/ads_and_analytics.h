@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "engine/core/facility.h"
@@ -16,7 +15,7 @@ class AdsAndAnalytics : public Facility<AdsAndAnalytics> {
   virtual bool IsAppOpenAdAvailable() const = 0;
   // Does nothing while it is open.
   virtual void OpenAdTestPanel() = 0;
-  virtual void OnReturn(int64_t secondsAway) = 0;
+  virtual void OnReturn(double secondsAway) = 0;
 
   virtual void InitAnalytics() = 0;
   virtual void AddUserProperty(std::string_view key, std::string_view value) = 0;

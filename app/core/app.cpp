@@ -22,7 +22,7 @@ namespace Velquin::Core {
 namespace {
 
 constexpr int kFrameRate = 60;
-constexpr int64_t kSecondsAwayForActivation = 5;
+constexpr double kSecondsAwayForActivation = 5;
 constexpr int kAttributionLogsInfo = 3;
 constexpr int kAttributionLogsErrors = 5;
 
@@ -135,11 +135,11 @@ Routine App::Start() {
 
 void App::OnPause(bool isPaused) {
   if (isPaused) {
-    _pausedTime = WallClock::Now();
+    _pausedTime = WallClock::PreciseNow();
     return;
   }
   if (!_isInitialized) return;
-  const int64_t secondsAway = WallClock::Now().seconds - _pausedTime.seconds;
+  const double secondsAway = WallClock::PreciseNow().SecondsSince(_pausedTime);
   SocialService& social = SocialService::Get();
   if (secondsAway > kSecondsAwayForActivation && social.IsInitialized()) social.ActivateApp();
   AdsAndAnalytics::Get().OnReturn(secondsAway);

@@ -4,6 +4,7 @@
 #include "app/notify/mobile_notification_register.h"
 #include "app/statics/remote_config.h"
 #include "engine/core/time.h"
+#include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "tests/support/app_test.h"
@@ -125,6 +126,22 @@ TEST_F(StartUpTest, ThereIsOneAppAndItReportsALongAbsence) {
     EXPECT_EQ(TakeCalls().size(), secondsAway > 5 ? 1u : 0u);
   }
   EXPECT_FALSE(second);
+
+  // By the device's clock, to the fraction of a second, however the whole seconds fall.
+  const struct {
+    DateTime left, back;
+    bool reports;
+  } absences[] = {
+      {{100, 0.3}, {105, 0.8}, true},  {{100, 0.1}, {105, 0.9}, true},  {{100, 0.2}, {106, 0.0}, true},
+      {{100, 0.5}, {105, 0.5}, false}, {{100, 0.9}, {105, 0.2}, false},
+  };
+  for (const auto& absence : absences) {
+    WallClock::Set(absence.left);
+    Engine::Get().SetFocus(false);
+    WallClock::Set(absence.back);
+    Engine::Get().SetFocus(true);
+    EXPECT_EQ(TakeCalls().size(), absence.reports ? 1u : 0u) << absence.back.SecondsSince(absence.left);
+  }
 }
 
 TEST_F(StartUpTest, QueuedRemindersComeInAMinuteOnlyTheFirstTimeInDevelopment) {
