@@ -12,6 +12,14 @@ namespace Velquin::Util {
 
 class FrameHelper::Meter : public Component {
  public:
+  // The settings of the latest Init count until now; later ones change nothing here.
+  void OnStart() override {
+    FrameHelper& helper = Get();
+    helper._avgFpsList.assign(helper._useAvg ? std::max(helper._avgCount, 0) : 0, 0);
+    helper._avgIndex = 0;
+    helper._sumFps = 0;
+  }
+
   void OnFrame() override {
     FrameHelper& helper = Get();
     if (Time::UnscaledDelta() > 0) helper.Measure(1 / Time::UnscaledDelta());
@@ -26,10 +34,9 @@ class FrameHelper::Meter : public Component {
 
 void FrameHelper::Init(bool useAvg, int avgCount) {
   FrameHelper& self = Get();
+  self._useAvg = useAvg;
+  self._avgCount = avgCount;
   if (self._comp) return;
-  self._avgFpsList.assign(useAvg ? std::max(avgCount, 0) : 0, 0);
-  self._avgIndex = 0;
-  self._sumFps = 0;
   Object& object = Scene::Get().Create("[FrameHelper]");
   Scene::Get().KeepAcrossLoads(object);
   self._comp = &object.Add<Meter>();

@@ -20,7 +20,8 @@ class FrameHelper : public Facility<FrameHelper> {
 
   using OnChangeFrameAction = Callback<void(float average)>;
 
-  // Starts the meter. One that is running already keeps its averaging.
+  // Starts the meter, which reads the settings before its first frame. One that is running already keeps
+  // its averaging.
   static void Init(bool useAvg, int avgCount);
   static void Clear();
 
@@ -50,6 +51,8 @@ class FrameHelper : public Facility<FrameHelper> {
   std::string Overlay() const;
 
   Ref<Meter> _comp;
+  bool _useAvg = false;
+  int _avgCount = 0;
   // A ring of the latest rates; empty without averaging.
   std::vector<float> _avgFpsList;
   size_t _avgIndex = 0;

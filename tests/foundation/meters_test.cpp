@@ -38,6 +38,26 @@ TEST_F(MetersTest, TheFrameMeterReportsItsAverageOnlyOnceTheWindowIsFull) {
               MatchesRegex(".*>58 FPS .AVG.*>40 FPS .MIN.*>40 FPS .MAX."));
 }
 
+TEST_F(MetersTest, TheFrameMeterAveragesAsTheLastInitBeforeItsFirstFrameSays) {
+  const struct {
+    bool firstUseAvg;
+    int firstCount;
+    bool useAvg;
+    int count;
+  } cases[] = {{false, 0, true, 4}, {true, 30, true, 4}, {true, 4, false, 4}, {true, 4, true, 0}};
+  for (const auto& c : cases) {
+    FrameHelper meter;
+    FrameHelper::Init(c.firstUseAvg, c.firstCount);
+    FrameHelper::Init(c.useAvg, c.count);
+    Step(4);
+    const bool averages = c.useAvg && c.count > 0;
+    EXPECT_EQ(meter.ValidAvgFPS, averages) << c.useAvg << c.count;
+    EXPECT_NEAR(meter.AvgFPS, averages ? 60 : 0, 0.01) << c.useAvg << c.count;
+    Scene::Get().FindObject("[FrameHelper]")->Destroy();
+    Step();
+  }
+}
+
 TEST_F(MetersTest, ThePointerTrackerFollowsAPressUntilItIsReleased) {
   std::string calls;
   SimpleMouseInput mouse;
