@@ -7,11 +7,25 @@
 void Manager::ResolutionSetting() {
   constexpr Vec2 kLayout = Canvas::kReferenceSize;
   const Vec2 screen(Device::Get().screenSize);
-  const bool isNarrower = screen.y / screen.x > kLayout.y / kLayout.x;
-  standardRate = (isNarrower ? screen.y : screen.x) / kLayout.x;
-  screenWidth = isNarrower ? kLayout.y / screen.y * screen.x : kLayout.x;
-  screenHeight = isNarrower ? kLayout.y : kLayout.x / screen.x * screen.y;
-  screenRate = isNarrower ? screenWidth / kLayout.x : screenHeight / kLayout.y;
+  const float ratio = screen.y / screen.x;
+  const float layoutRatio = kLayout.y / kLayout.x;
+  if (ratio < layoutRatio) {
+    standardRate = screen.x / kLayout.x;
+    screenWidth = kLayout.x;
+    screenHeight = kLayout.x / screen.x * screen.y;
+    screenRate = screenHeight / kLayout.y;
+  } else if (ratio > layoutRatio) {
+    standardRate = screen.y / kLayout.x;
+    screenHeight = kLayout.y;
+    screenWidth = kLayout.y / screen.y * screen.x;
+    screenRate = screenWidth / kLayout.x;
+  } else {
+    // The layout's own shape, which the arithmetic of either side would miss by a hair.
+    standardRate = screen.x / kLayout.x;
+    screenWidth = kLayout.x;
+    screenHeight = kLayout.y;
+    screenRate = 1;
+  }
 
   screenHalfWidth = screenWidth / 2;
   screenHalfHeight = screenHeight / 2;

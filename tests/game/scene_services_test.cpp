@@ -8,20 +8,23 @@ namespace {
 using SceneServicesTest = EngineTest;
 
 TEST_F(SceneServicesTest, TheScreenIsMeasuredAgainstTheUprightLayout) {
+  // A screen of just the layout's shape is the layout, exactly.
   const struct {
     glm::ivec2 screen;
     float width, height, rate, standardRate;
+    bool isExact = false;
   } cases[] = {
-      {{1080, 1920}, 720, 1280, 1, 1.5f},
+      {{1080, 1920}, 720, 1280, 1, 1.5f, true},
+      {{1350, 2400}, 720, 1280, 1, 1.875f, true},
       {{1080, 2340}, 590.769f, 1280, 0.8205f, 3.25f},
       {{1536, 2048}, 720, 960, 0.75f, 2.1333f},
   };
   for (const auto& c : cases) {
     Device::Get().screenSize = c.screen;
     Manager& metrics = Scene::Get().Create("Metrics").Add<Manager>();
-    EXPECT_NEAR(metrics.screenWidth, c.width, 1e-3f) << c.screen.y;
-    EXPECT_NEAR(metrics.screenHeight, c.height, 1e-3f) << c.screen.y;
-    EXPECT_NEAR(metrics.screenRate, c.rate, 1e-4f) << c.screen.y;
+    EXPECT_NEAR(metrics.screenWidth, c.width, c.isExact ? 0 : 1e-3f) << c.screen.y;
+    EXPECT_NEAR(metrics.screenHeight, c.height, c.isExact ? 0 : 1e-3f) << c.screen.y;
+    EXPECT_NEAR(metrics.screenRate, c.rate, c.isExact ? 0 : 1e-4f) << c.screen.y;
     EXPECT_NEAR(metrics.standardRate, c.standardRate, 1e-4f) << c.screen.y;
     EXPECT_TRUE(IsNear(metrics.leftBottom, {-c.width / 2, -c.height / 2, 0}));
     metrics.Owner().Destroy();
