@@ -1,5 +1,7 @@
 #include "game/stations/object_pool.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -20,42 +22,56 @@ void ObjectPool::Initialize(Object& parent) {
 void ObjectPool::CreateItem() {
   Object& copy = Scene::Get().Instantiate(*_prefab, _parent, [](Object& made) { made.SetActive(false); });
   _list.emplace_back(&copy);
-  _seats[&copy] = kFree;
+  _seats[&copy].index = kFree;
 }
 
 Object& ObjectPool::Take() {
   if (_list.empty()) CreateItem();
-  Object& object = *_list.back();
-  _list.pop_back();
-  _seats[&object] = static_cast<int>(_usedList.size());
+  Object& object = *_list.front();
+  _list.pop_front();
+  _seats[&object] = {static_cast<int>(_usedList.size()), ++_takes};
   _usedList.emplace_back(&object);
   return object;
 }
 
 // The lists are put right first: the disable step may return other objects, or this one again.
 void ObjectPool::Return(Object& object) {
-  int& seat = _seats.try_emplace(&object, kForgotten).first->second;
-  if (seat != kFree) _list.emplace_back(&object);
+  Seat& seat = _seats[&object];
+  if (seat.index != kFree) _list.emplace_back(&object);
   LeaveUsedList(seat, kFree);
+  Put(object);
+}
+
+void ObjectPool::ReturnAll() {
+  std::vector<Ref<Object>> used = std::move(_usedList);
+  _usedList.clear();
+  std::ranges::sort(used, {}, [this](const Ref<Object>& object) { return _seats[object.Get()].takenAt; });
+  std::erase_if(used, [](const Ref<Object>& object) { return !object; });
+  for (const Ref<Object>& object : used) {
+    _seats[object.Get()].index = kFree;
+    _list.push_back(object);
+  }
+  for (const Ref<Object>& object : used) {
+    if (object) Put(*object);
+  }
+}
+
+void ObjectPool::Put(Object& object) {
   Tween::KillAll(object);
   object.SetActive(false);
   object.SetParent(_parent);
 }
 
-void ObjectPool::ReturnAll() {
-  while (!_usedList.empty()) Return(*_usedList.back());
-}
-
 void ObjectPool::Forget(const Object& object) {
   const auto found = _seats.find(&object);
-  if (found != _seats.end() && found->second >= 0) LeaveUsedList(found->second, kForgotten);
+  if (found != _seats.end() && found->second.index >= 0) LeaveUsedList(found->second, kForgotten);
 }
 
-void ObjectPool::LeaveUsedList(int& seat, int newSeat) {
-  if (seat >= 0) {
-    _usedList[seat] = _usedList.back();
-    _seats[_usedList.back().Get()] = seat;
+void ObjectPool::LeaveUsedList(Seat& seat, int newIndex) {
+  if (seat.index >= 0) {
+    _usedList[seat.index] = _usedList.back();
+    _seats[_usedList.back().Get()].index = seat.index;
     _usedList.pop_back();
   }
-  seat = newSeat;
+  seat.index = newIndex;
 }

@@ -25,7 +25,11 @@ TEST_F(ItemTest, AnItemReturnedInMidAirNeverLandsAndComesBackIdle) {
   item.FlyTo({2, 0, 0}, [] { ADD_FAILURE() << "it landed"; });
   Step(3);
   item.ReturnToPool();
-  ASSERT_EQ(&Pools().PopFromPool(ItemType::Coffee), &item);
+  // It is the newest free copy, so it is handed out last.
+  Item* again = nullptr;
+  for (size_t n = Pools().ItemObjectPool()[static_cast<int>(ItemType::Coffee)].FreeList().size(); n > 0; --n)
+    again = &Pools().PopFromPool(ItemType::Coffee);
+  ASSERT_EQ(again, &item);
   EXPECT_FALSE(item.IsFlying());
   StepFor(1);
 }
@@ -45,6 +49,23 @@ TEST_F(ItemTest, APoolGrowsByOneAndListsEachObjectOnceHoweverOftenItIsReturned) 
   Pools().PushAll();
   EXPECT_EQ(pool.FreeList().size(), initial + 1);
   for (const Item* item : taken) EXPECT_FALSE(item->Owner().IsActive());
+}
+
+TEST_F(ItemTest, APoolHandsOutTheCopyThatHasBeenFreeLongestAndASweepFreesThemInTheOrderTaken) {
+  const ObjectPool& pool = Pools().ItemObjectPool()[static_cast<int>(ItemType::Doughnut)];
+  while (!pool.FreeList().empty()) Pools().PopFromPool(ItemType::Doughnut);
+  std::vector<Item*> taken(3);
+  for (Item*& item : taken) item = &Pools().PopFromPool(ItemType::Doughnut);
+  for (const int index : {1, 0, 2}) taken[index]->ReturnToPool();
+  for (const int index : {1, 0}) EXPECT_EQ(&Pools().PopFromPool(ItemType::Doughnut), taken[index]);
+
+  Pools().PushAll();
+  const auto free = pool.FreeList();
+  ASSERT_GE(free.size(), 3u);
+  EXPECT_EQ(free.front().Get(), &taken[2]->Owner());
+  EXPECT_EQ(free[free.size() - 2].Get(), &taken[1]->Owner());
+  EXPECT_EQ(free.back().Get(), &taken[0]->Owner());
+  EXPECT_EQ(&Pools().PopFromPool(ItemType::Doughnut), taken[2]);
 }
 
 TEST_F(ItemTest, AColumnClosesItsGapsAndAGridFillsRowsBeforeLayers) {
