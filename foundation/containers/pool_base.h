@@ -111,12 +111,14 @@ class PoolBase : public IPoolBase {
     }
   }
 
-  // Never below the number that is handed out. A shrink ends the newest inactive objects that do not fit.
+  // Never below the number that is handed out. A shrink ends as many of the newest inactive objects as the
+  // capacity falls by, less the number handed out; what is left may exceed the capacity.
   virtual void Resize(int capacity, bool trimExcess) {
     if (capacity < 0) throw std::out_of_range("capacity");
-    if (ExceedsLimit(capacity) || capacity < ActiveCount() || std::exchange(_capacity, capacity) <= capacity)
-      return;
-    TerminateNewest(-EmptyCount());
+    if (ExceedsLimit(capacity) || capacity < ActiveCount()) return;
+    const int old = std::exchange(_capacity, capacity);
+    if (old <= capacity) return;
+    TerminateNewest(std::min(old - capacity - ActiveCount(), InactiveCount()));
     if (trimExcess) TrimExcess();
   }
 

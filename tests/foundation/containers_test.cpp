@@ -43,16 +43,24 @@ TEST_F(ContainersTest, APoolHandsOutTheLastReturnedAndGrowsOnlyWhenAsked) {
   EXPECT_EQ(shelf->ChildCount(), 0);
 }
 
-TEST_F(ContainersTest, AShrinkEndsJustTheInactiveObjectsThatDoNotFit) {
+// A shrink ends as many inactive objects as the capacity falls, less those handed out, so that a pool may
+// hold more than it has room for until objects end.
+TEST_F(ContainersTest, AShrinkEndsTheNewestInactiveObjectsByWhatTheCapacityLosesBeyondThoseHandedOut) {
   const struct {
-    int active, wanted, capacity, count;
-  } cases[] = {{0, 6, 6, 6}, {3, 5, 5, 5}, {3, 3, 3, 3}, {3, 2, 10, 10}, {0, INT32_MAX, 10, 10}};
+    int ended, active, wanted, capacity, count;
+  } cases[] = {{0, 0, 6, 6, 6}, {0, 3, 5, 5, 8}, {0, 3, 3, 3, 6},          {0, 3, 2, 10, 10},
+               {5, 0, 2, 2, 0}, {0, 0, 0, 0, 0}, {0, 0, INT32_MAX, 10, 10}};
   for (const auto& c : cases) {
     ObjectPool<Mug> pool(origin, shelf, 10);
+    for (int i = 0; i < c.ended; ++i) pool.Terminate(pool.Get(false));
     for (int i = 0; i < c.active; ++i) pool.Get(false);
     pool.Resize(c.wanted, true);
-    EXPECT_EQ(pool.Capacity(), c.capacity);
-    EXPECT_EQ(pool.Count(), c.count);
+    EXPECT_EQ(pool.Capacity(), c.capacity) << c.active << " " << c.wanted;
+    EXPECT_EQ(pool.Count(), c.count) << c.active << " " << c.wanted;
+
+    // What is inactive is still handed out; a new object needs room.
+    for (int i = pool.InactiveCount(); i > 0; --i) EXPECT_TRUE(pool.Get(false));
+    EXPECT_EQ(static_cast<bool>(pool.Get(false)), c.capacity > c.count) << c.active << " " << c.wanted;
   }
 }
 
