@@ -1,5 +1,6 @@
 #include "game/characters/virtual_joystick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/fields.h"
@@ -31,20 +32,47 @@ void VirtualJoystick::OnCreate() {
 void VirtualJoystick::OnFrame() {
   const bool isPopupOpen = Singletons::uiManager && Singletons::uiManager->OpenPopupCount() > 0;
   if (!IsEnableTouch || isPopupOpen) return JoystickClear();
-  for (const Touch& touch : Input::Touches()) Follow(touch);
+  if (Input::Touches().empty()) {
+    _touchFingerId = kNoFinger;
+    if (_inputVector != Vec3()) JoystickClear();
+    return;
+  }
+  FollowTouches();
 }
 
-void VirtualJoystick::Follow(const Touch& touch) {
-  if (_touchFingerId == kNoFinger && touch.phase == Touch::Phase::Began &&
-      GetPointerOverUIObject(touch.position) == &Owner()) {
-    _touchFingerId = touch.fingerId;
-    _pad->SetScreenPosition(touch.position);
-  } else if (touch.fingerId == _touchFingerId && touch.IsOver()) {
-    TouchInputEvent.Raise();
-    JoystickClear();
-  } else if (touch.fingerId == _touchFingerId) {
-    SetInput(touch.position);
+// The finger may be one that it had before a popup let go of the pad: it takes the pad again only with a new
+// press, but its lift is still reported.
+void VirtualJoystick::FollowTouches() {
+  if (!_touched) {
+    const std::span<const Touch> touches = Input::Touches();
+    const auto over = std::ranges::find_if(
+        touches, [this](const Touch& touch) { return GetPointerOverUIObject(touch.position) == &Owner(); });
+    if (over != touches.end()) _touchFingerId = over->fingerId;
   }
+  const Touch* touch = FingersTouch();
+  if (!touch) return;
+  if (touch->phase == Touch::Phase::Began) {
+    if (GetPointerOverUIObject(touch->position) != &Owner()) return;
+    _touched = true;
+    _pad->SetScreenPosition(touch->position);
+  } else if (touch->IsOver()) {
+    TouchInputEvent.Raise();
+    _touchFingerId = kNoFinger;
+    JoystickClear();
+  } else if (_touched) {
+    SetInput(touch->position);
+  }
+}
+
+// This frame's, or the last that the touch manager kept of a finger that lifted while others stay.
+const Touch* VirtualJoystick::FingersTouch() const {
+  if (_touchFingerId == kNoFinger || !Singletons::touchManager) return nullptr;
+  const std::span<const Touch> touches = Input::Touches();
+  const auto current = std::ranges::find(touches, _touchFingerId, &Touch::fingerId);
+  if (current != touches.end()) return &*current;
+  const auto& kept = Singletons::touchManager->TouchDictionary();
+  const auto found = kept.find(_touchFingerId);
+  return found == kept.end() ? nullptr : &found->second;
 }
 
 void VirtualJoystick::SetInput(Vec2 position) {
@@ -56,7 +84,7 @@ void VirtualJoystick::SetInput(Vec2 position) {
 }
 
 void VirtualJoystick::JoystickClear() {
-  _touchFingerId = kNoFinger;
+  _touched = false;
   _inputAngle = 0;
   _inputVector = {};
   _knob->SetAnchoredPosition({});

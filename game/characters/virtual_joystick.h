@@ -34,6 +34,7 @@ class VirtualJoystick : public Singleton<VirtualJoystick> {
 
   // Puts the pad back where it rests.
   void InitPosition() const { _pad->SetAnchoredPosition(_restPosition); }
+  // Lets go of the pad, and keeps its finger.
   void JoystickClear();
 
   void Declare(Fields& f) override;
@@ -50,7 +51,8 @@ class VirtualJoystick : public Singleton<VirtualJoystick> {
  private:
   static constexpr int kNoFinger = -1;
 
-  void Follow(const Touch& touch);
+  void FollowTouches();
+  const Touch* FingersTouch() const;
   void SetInput(Vec2 position);
 
   Ref<Widget> _pad;
@@ -58,5 +60,7 @@ class VirtualJoystick : public Singleton<VirtualJoystick> {
   Vec2 _restPosition{};
   Vec3 _inputVector{};
   float _inputAngle = 0;
+  // A finger that began on the pad drags it.
+  bool _touched = false;
   int _touchFingerId = kNoFinger;
 };

@@ -5,6 +5,7 @@
 #include "game/characters/virtual_joystick.h"
 #include "game/director/follow_camera.h"
 #include "game/director/touch_manager.h"
+#include "game/ui/ui_manager.h"
 #include "tests/game/floor_test.h"
 
 class JoystickTest : public FloorTest {
@@ -22,6 +23,15 @@ class JoystickTest : public FloorTest {
   void Lift(int finger = 0) {
     Input::Release(finger, Start());
     Step();
+  }
+
+  // Over the whole screen, with its pad 200 across.
+  VirtualJoystick& SpawnVirtualJoystick() {
+    return *Spawn(R"({ "Canvas": { "sortOrder": 999 }, "children": [{
+      "Widget": { "anchor": "fill" }, "Image": { "raycastTarget": true },
+      "VirtualJoystick": { "bgTransform": "Pad", "joystickTransform": "Knob" },
+      "children": [{ "name": "Pad", "Widget": { "size": 200 }, "children": [{ "name": "Knob", "Widget": {} }] }] }] })")
+                .FindBelow<VirtualJoystick>();
   }
 };
 
@@ -73,11 +83,7 @@ TEST_F(JoystickTest, TheStackTrailsWhileRidingAndSettlesWhenAPanStopsTheBarista)
 }
 
 TEST_F(JoystickTest, TheVirtualJoystickKeepsToOneFingerAndReportsItsAngle) {
-  Object& canvas = Spawn(R"({ "Canvas": { "sortOrder": 999 }, "children": [{
-      "Widget": { "anchor": "fill" }, "Image": { "raycastTarget": true },
-      "VirtualJoystick": { "bgTransform": "Pad", "joystickTransform": "Knob" },
-      "children": [{ "name": "Pad", "Widget": { "size": 200 }, "children": [{ "name": "Knob", "Widget": {} }] }] }] })");
-  VirtualJoystick& pad = *canvas.FindBelow<VirtualJoystick>();
+  VirtualJoystick& pad = SpawnVirtualJoystick();
   int releases = 0;
   pad.TouchInputEvent.Subscribe([&releases] { ++releases; });
 
@@ -102,21 +108,46 @@ TEST_F(JoystickTest, TheVirtualJoystickKeepsToOneFingerAndReportsItsAngle) {
   EXPECT_FALSE(pad.IsMove());
 }
 
+// A popup lets go of the pad but not of its finger, whose lift the pad still reports.
+TEST_F(JoystickTest, AVirtualJoystickKeepsItsFingerThroughAPopupAndReportsItsLift) {
+  VirtualJoystick& pad = SpawnVirtualJoystick();
+  int releases = 0;
+  pad.TouchInputEvent.Subscribe([&releases] { ++releases; });
+  Drag({0, 50});
+  ASSERT_TRUE(pad.IsMove());
+
+  Object& popup =
+      Spawn(R"({ "Widget": {}, "CanvasGroup": {}, "children": [{ "name": "Panel", "Widget": {} }] })");
+  GameUi().OpenPopup(*popup.Find<CanvasGroup>(), *popup.FindChild("Panel"));
+  Step();
+  EXPECT_FALSE(pad.IsMove());
+  GameUi().ClosePopup(*popup.Find<CanvasGroup>(), *popup.FindChild("Panel"));
+  ASSERT_TRUE(StepUntil([] { return GameUi().OpenPopupCount() == 0; }));
+  Input::Move(0, Start() + Vec2(50, 0) * Canvas::ScaleFactor());
+  Step(2);
+  EXPECT_FALSE(pad.IsMove());
+  EXPECT_EQ(releases, 0);
+  Lift();
+  EXPECT_EQ(releases, 1);
+
+  // The next press takes the pad as usual.
+  Drag({50, 0});
+  EXPECT_NEAR(pad.InputAngle(), 0, 0.01f);
+  Lift();
+  EXPECT_EQ(releases, 2);
+}
+
 TEST_F(JoystickTest, AVirtualJoystickBringsATouchManagerOnlyWhereThereIsNone) {
-  constexpr std::string_view kPad = R"({ "Canvas": {}, "children": [{
-      "Widget": { "anchor": "fill" }, "Image": { "raycastTarget": true },
-      "VirtualJoystick": { "bgTransform": "Pad", "joystickTransform": "Knob" },
-      "children": [{ "name": "Pad", "Widget": { "size": 200 }, "children": [{ "name": "Knob", "Widget": {} }] }] }] })";
   TouchManager* theScenes = Singletons::touchManager;
   ASSERT_NE(theScenes, nullptr);
-  const VirtualJoystick& first = *Spawn(kPad).FindBelow<VirtualJoystick>();
+  const VirtualJoystick& first = SpawnVirtualJoystick();
   EXPECT_EQ(first.Owner().Find<TouchManager>(), nullptr);
   EXPECT_EQ(Singletons::touchManager.Get(), theScenes);
 
   theScenes->Owner().Destroy();
   Step();
   ASSERT_FALSE(Singletons::touchManager);
-  const VirtualJoystick& second = *Spawn(kPad).FindBelow<VirtualJoystick>();
+  const VirtualJoystick& second = SpawnVirtualJoystick();
   EXPECT_EQ(Singletons::touchManager.Get(), second.Owner().Find<TouchManager>());
   EXPECT_NE(Singletons::touchManager.Get(), nullptr);
 }
