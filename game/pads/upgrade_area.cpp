@@ -14,6 +14,7 @@
 namespace {
 
 constexpr float kChargeTime = 2;
+constexpr int kChargeSteps = 20;
 constexpr float kDrainTime = 0.2f;
 constexpr float kRewardDrainTime = 0.25f;
 
@@ -149,10 +150,16 @@ Routine UpgradeArea::ChangeADAreaCoroutine() {
   co_await OfferVideo(Game().adBoostUIRemainTimer);
 }
 
+// Twenty steps fill the gauge. The first eases to a twentieth from wherever the gauge stands, which is full
+// after a video that paid nothing; the rest fill it evenly.
 void UpgradeArea::Charge() {
-  SetGauge(*_adSlide, 0);
-  _charging = Tween::Scale(*_adSlide, Tween::Y, kGaugeHeight, kChargeTime).Eased(Ease::Linear);
-  _charging.OnComplete([this] { ShowVideo(); });
+  constexpr float kStepTime = kChargeTime / kChargeSteps;
+  _charging =
+      Tween::Sequence(*_adSlide)
+          .Append(Tween::Scale(*_adSlide, Tween::Y, kGaugeHeight / kChargeSteps, kStepTime))
+          .Append(
+              Tween::Scale(*_adSlide, Tween::Y, kGaugeHeight, kChargeTime - kStepTime).Eased(Ease::Linear))
+          .OnComplete([this] { ShowVideo(); });
 }
 
 void UpgradeArea::ShowVideo() {

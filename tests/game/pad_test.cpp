@@ -431,6 +431,32 @@ TEST_F(PadTest, AVideoBuysOneGradeAfterAFullChargeAndLeavesNoRemainderBehind) {
   EXPECT_EQ(Find<PayZone>("Machine/Upgrade").MoneyOwed(), 200);
 }
 
+// A video that paid nothing leaves the gauge full, and the next charge brings it down in its first step.
+TEST_F(PadTest, AChargeAfterAVideoThatPaidNothingStartsFromTheFullGauge) {
+  OpenForBusiness();
+  UpgradeArea& pad = Find<UpgradeArea>("Machine/Upgrade");
+  const Object& gauge = At("Machine/Upgrade/Look/Face/Gauge/Charge");
+  Switchboard::Get().SetBehaviour("mediation.show", ServiceBehaviour::Fail);
+  pad.SetADArea(true);
+  StandAt("Machine/Upgrade");
+  StepFor(2.5f);
+  WatchVideo();
+  StandAside();
+  StepFor(0.5f);
+  ASSERT_TRUE(pad.IsADArea());
+  ASSERT_EQ(Grade("Machine"), 0);
+  ASSERT_FLOAT_EQ(gauge.LocalScale().y, PayZone::kGaugeHeight);
+
+  StandAt("Machine/Upgrade");
+  std::vector<float> heights;
+  for (int frame = 0; frame < 30; ++frame, Step()) heights.push_back(gauge.LocalScale().y);
+  const auto falling = std::ranges::find_if(heights, [](float y) { return y < PayZone::kGaugeHeight; });
+  ASSERT_NE(falling, heights.end());
+  EXPECT_GT(*falling, 0.5f);
+  EXPECT_NEAR(std::ranges::min(heights), PayZone::kGaugeHeight / 20, 0.02f);
+  EXPECT_GT(heights.back(), 0.2f);
+}
+
 // Boost pads
 
 TEST_F(PadTest, ABoostPadsMinuteStandsStillWhileItsOfferIsOpen) {
