@@ -1,6 +1,7 @@
 #include "game/stations/object_pool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/fields.h"
 #include "engine/scene/scene.h"
@@ -43,16 +44,15 @@ void ObjectPool::Return(Object& object) {
 }
 
 void ObjectPool::ReturnAll() {
-  std::vector<Ref<Object>> used = std::move(_usedList);
-  _usedList.clear();
-  std::ranges::sort(used, {}, [this](const Ref<Object>& object) { return _seats[object.Get()].takenAt; });
+  std::vector<Ref<Object>> used = std::exchange(_usedList, {});
   std::erase_if(used, [](const Ref<Object>& object) { return !object; });
+  std::ranges::sort(used, {}, [this](const Ref<Object>& object) { return _seats[object.Get()].takenAt; });
+  // All of them count as free at once, so that a disable step may return any of them.
+  for (const Ref<Object>& object : used) _seats[object.Get()].index = kFree;
   for (const Ref<Object>& object : used) {
-    _seats[object.Get()].index = kFree;
+    if (!object) continue;
     _list.push_back(object);
-  }
-  for (const Ref<Object>& object : used) {
-    if (object) Put(*object);
+    Put(*object);
   }
 }
 
