@@ -13,7 +13,6 @@
 #include "engine/render/visuals.h"
 #include "engine/routines/routines.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/font.h"
 #include "engine/triggers/triggers.h"
@@ -29,7 +28,6 @@ struct Engine::Facilities {
         wallClock(options.now),
         random(options.seed),
         assets(options.resourcesFolder.empty() ? FindResourcesFolder() : options.resourcesFolder),
-        folderLock(options.device.dataFolder),
         preferences(options.device.dataFolder),
         scene(options.scenes) {}
 
@@ -39,7 +37,6 @@ struct Engine::Facilities {
   WallClock wallClock;
   Random random;
   Assets assets;
-  FolderLock folderLock;
   Preferences preferences;
   Routines routines;
   Tweens tweens;

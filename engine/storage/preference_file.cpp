@@ -113,6 +113,12 @@ std::optional<uint32_t> PageSizeOfLog(std::string_view log) {
   return pageSize;
 }
 
+std::uintmax_t SizeOf(const std::string& path) {
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(path, missing);
+  return missing ? 0 : size;
+}
+
 std::string ImmutableUri(const std::string& path) {
   std::string uri = "file:";
   for (const unsigned char c : path) uri += fmt::format("%{:02x}", c);
@@ -181,6 +187,13 @@ std::optional<PreferenceMap> PreferenceFile::ReadLogAlone(const std::string& pat
   }
 }
 
+std::uintmax_t PreferenceFile::RoomStillNeeded(const std::string& path) {
+  const std::uintmax_t database = std::max<std::uintmax_t>(SizeOf(path), kGrowth);
+  // The last commit may take the log past its limit, by at most the whole database.
+  const std::uintmax_t longestLog = kLongestLog + database;
+  return longestLog - std::min(longestLog, SizeOf(path + "-wal")) + kGrowth + database;
+}
+
 PreferenceMap PreferenceFile::ReadAll() {
   Statement check(_database.get(), "PRAGMA integrity_check(1)");
   if (!check.NextRow() || check.Text(0) != "ok") throw StorageError("it fails the integrity check", true);
@@ -230,10 +243,7 @@ bool PreferenceFile::HasMoved() const {
 }
 
 std::uintmax_t PreferenceFile::LogSize() const {
-  std::error_code missing;
-  const std::uintmax_t size =
-      std::filesystem::file_size(std::string(sqlite3_db_filename(_database.get(), "main")) + "-wal", missing);
-  return missing ? 0 : size;
+  return SizeOf(std::string(sqlite3_db_filename(_database.get(), "main")) + "-wal");
 }
 
 void PreferenceFile::Execute(const char* sql) {

@@ -32,6 +32,9 @@ class PreferenceFile {
   static std::string Image(const PreferenceMap& values);
   // What a write-ahead log whose database is gone still tells, if it holds every page of it; none otherwise.
   static std::optional<PreferenceMap> ReadLogAlone(const std::string& path);
+  // The room on the disk that the database at `path` may still take, in bytes: its write-ahead log grown to
+  // the longest, the database grown by a chunk when the log moves into it, and a fresh image of it beside it.
+  static std::uintmax_t RoomStillNeeded(const std::string& path);
 
   // Checks the whole file first.
   PreferenceMap ReadAll();

@@ -55,6 +55,8 @@ std::optional<PreferenceMap> TryPeek(const std::string& path) {
 
 Preferences::Preferences(const std::string& folder) {
   if (folder.empty()) return;
+  _folder = folder;
+  _lock.emplace(folder);
   _path = folder + "/preferences.db";
   _backupPath = folder + "/preferences.backup.db";
   Load();
@@ -76,6 +78,10 @@ void Preferences::Commit() {
 
 void Preferences::Sync() {
   if (!_changed.empty() || !_isSynced) Save(true);
+}
+
+std::uintmax_t Preferences::RoomStillNeeded() const {
+  return _path.empty() ? 0 : PreferenceFile::RoomStillNeeded(_path);
 }
 
 void Preferences::Set(std::string_view key, PreferenceValue value) {
@@ -126,6 +132,8 @@ void Preferences::Save(bool syncs) {
     if (_file && _file->HasMoved()) Disconnect("was removed or replaced");
     if (!_file) {
       Reconnect();
+      // The last good copy may have gone with the database.
+      syncs = syncs || !IsThere(_backupPath);
     } else if (!_changed.empty()) {
       _file->Write(_values, _changed);
     }
@@ -158,6 +166,7 @@ void Preferences::Disconnect(std::string_view why) {
 
 // What is on the disk is unknown by now, so whatever differs from memory is written.
 void Preferences::Reconnect() {
+  if (!IsThere(_folder)) MakeFolderAgain();
   if (IsThere(_path)) {
     try {
       _file = PreferenceFile::Open(_path);
@@ -174,6 +183,18 @@ void Preferences::Reconnect() {
     std::filesystem::rename(_path + "-wal", *aside + "-wal", ignored);
   }
   Rebuild();
+}
+
+// As at the start, so that a second game is kept out of the new folder too.
+void Preferences::MakeFolderAgain() {
+  _lock.reset();
+  try {
+    _lock.emplace(_folder);
+  } catch (const std::runtime_error& error) {
+    throw StorageError(error.what(), false);
+  }
+  if (IsThere(_folder))
+    Log::Warning("The data folder {} was removed while in use; it is made again", _folder);
 }
 
 void Preferences::Rebuild() {

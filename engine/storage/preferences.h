@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/facility.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preference_file.h"
 
 // Values by key that last between runs, in preferences.db. They are read from memory; all that one frame
@@ -12,10 +14,11 @@
 //
 // A failed write is logged and tried again while the game goes on, without keeping the room it took. A
 // damaged or missing database is replaced by the newest state still to be read, and what cannot be read is
-// kept aside, never written over.
+// kept aside, never written over. A folder removed in play is made and locked again, and the whole save is
+// written into it.
 class Preferences : public Facility<Preferences> {
  public:
-  // With no folder, nothing is stored.
+  // Makes the folder and keeps other games out of it. With no folder, nothing is stored.
   explicit Preferences(const std::string& folder);
 
   // A key that is missing or holds another type gives the fallback.
@@ -41,6 +44,10 @@ class Preferences : public Facility<Preferences> {
   // Commits now, and so that it survives a power cut. Also renews the last good copy.
   void Sync();
 
+  // The room on the disk that saving may take beyond what its files hold now. Whatever else the game writes
+  // into the folder leaves it free.
+  std::uintmax_t RoomStillNeeded() const;
+
  private:
   template <class T>
   static T Read(std::string_view key, T fallback) {
@@ -55,10 +62,13 @@ class Preferences : public Facility<Preferences> {
   void Save(bool syncs);
   void Disconnect(std::string_view why);
   void Reconnect();
+  void MakeFolderAgain();
   void Rebuild();
   // Under a new name, with a warning. False if it cannot.
   static bool KeepAside(const std::string& path);
 
+  std::string _folder;
+  std::optional<FolderLock> _lock;
   std::string _path;
   std::string _backupPath;
   std::optional<PreferenceFile> _file;

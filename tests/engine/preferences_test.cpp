@@ -185,6 +185,30 @@ TEST_F(PreferencesTest, ADatabaseRemovedInPlayIsWrittenAnewAtOnce) {
   EXPECT_EQ(Common(), 2);
 }
 
+// Someone deletes the whole data folder while the game runs, after which only one key changes.
+TEST_F(PreferencesTest, ADataFolderRemovedInPlayIsMadeAgainAndHoldsTheWholeSave) {
+  SetAll(1);
+  Preferences::Get().Sync();
+  std::filesystem::remove_all(data.Path());
+  Preferences::SetText("key0", "2");
+  Step();
+  EXPECT_TRUE(Exists("preferences.db")) << "not written at the next try";
+  EXPECT_TRUE(Exists("preferences.backup.db"));
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("was removed while in use; it is made again")));
+  EXPECT_THAT([this] { FolderLock second(data.Path()); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+  const PreferenceMap before = Preferences::All();
+  Kill();
+  Reopen();
+  EXPECT_EQ(Preferences::All().size(), before.size());
+  EXPECT_TRUE(Preferences::All() == before);
+  Kill();
+  Remove("preferences.db");
+  Remove("preferences.db-wal");
+  Reopen();
+  EXPECT_TRUE(Preferences::All() == before) << "the last good copy lags behind";
+}
+
 TEST_F(PreferencesTest, AnUnreadableLastGoodCopyIsKeptAsideBeforeAnythingReplacesIt) {
   SetAll(1);
   engine->Quit();
