@@ -29,6 +29,10 @@ struct JournalField {
 //   {"time":"2026-06-01 12:00:03","frame":181,"service":"review","call":"launch","args":{}}
 //
 // A full journal becomes journal.old.jsonl, in place of the one before. Never give it a secret.
+//
+// The save comes first: a line that would leave less room on the disk than saving may still take is dropped,
+// and counted in a line of its own once there is room again. When the disk is short of that room already, the
+// oldest lines give theirs back.
 class Journal : public Facility<Journal> {
  public:
   static constexpr size_t kMostBytes = 512 << 10;
@@ -42,11 +46,18 @@ class Journal : public Facility<Journal> {
 
  private:
   void Append(std::string_view line);
+  // False if the line would take room that the save needs.
+  bool HasRoomFor(size_t bytes);
+  // Gives back at least `bytes`, or all that the journal holds.
+  void DropOldest(std::uintmax_t bytes);
+  void Emit(std::string_view line);
+  // Reopens a file that was removed, or that could not be opened before.
   void Open();
   void Close();
 
   std::string _folder;
   int _file = -1;
   size_t _size = 0;
-  bool _hasTriedOpening = false;
+  int64_t _skipped = 0;
+  bool _hasWarned = false;
 };
