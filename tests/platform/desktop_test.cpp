@@ -105,7 +105,9 @@ class CrowdedJournalTest : public DesktopTest {
     const std::uintmax_t needed = Preferences::Get().RoomStillNeeded();
     const std::uintmax_t journalled = JournalBytes();
     Journal(frame);
-    if (JournalBytes() > journalled) ASSERT_GE(disk->Room(), needed) << "frame " << frame;
+    if (JournalBytes() > journalled) {
+      ASSERT_GE(disk->Room(), needed) << "frame " << frame;
+    }
     for (int key = 0; key < 40; ++key)
       Preferences::SetText(fmt::format("key{}", key), fmt::format("{:0300}", frame));
     Step();
