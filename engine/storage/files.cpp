@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -88,7 +89,7 @@ std::optional<std::string> SetAside(const std::string& path) {
   }
 }
 
-FolderLock::FolderLock(const std::string& folder) {
+FolderLock::FolderLock(const std::string& folder) : _folder(folder) {
   std::error_code ignored;
   fs::create_directories(folder, ignored);
   _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -99,6 +100,13 @@ FolderLock::FolderLock(const std::string& folder) {
 
 FolderLock::~FolderLock() {
   if (_descriptor >= 0) close(_descriptor);
+}
+
+bool FolderLock::IsHeld() const {
+  struct stat held {};
+  struct stat there {};
+  return _descriptor >= 0 && fstat(_descriptor, &held) == 0 && stat(_folder.c_str(), &there) == 0 &&
+         held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
 std::string DefaultDataFolder() {

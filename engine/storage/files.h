@@ -24,7 +24,11 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
+  // False once the folder has been removed or replaced, which also leaves it open to others.
+  bool IsHeld() const;
+
  private:
+  std::string _folder;
   int _descriptor = -1;
 };
 

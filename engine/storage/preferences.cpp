@@ -166,7 +166,7 @@ void Preferences::Disconnect(std::string_view why) {
 
 // What is on the disk is unknown by now, so whatever differs from memory is written.
 void Preferences::Reconnect() {
-  if (!IsThere(_folder)) MakeFolderAgain();
+  if (!_lock || !_lock->IsHeld()) TakeFolderAgain();
   if (IsThere(_path)) {
     try {
       _file = PreferenceFile::Open(_path);
@@ -185,15 +185,17 @@ void Preferences::Reconnect() {
   Rebuild();
 }
 
-// As at the start, so that a second game is kept out of the new folder too.
-void Preferences::MakeFolderAgain() {
+// As at the start: a folder that was removed or replaced is made and locked again, or left to the game that
+// took it meanwhile.
+void Preferences::TakeFolderAgain() {
+  const bool wasRemoved = !IsThere(_folder);
   _lock.reset();
   try {
     _lock.emplace(_folder);
   } catch (const std::runtime_error& error) {
     throw StorageError(error.what(), false);
   }
-  if (IsThere(_folder))
+  if (wasRemoved && IsThere(_folder))
     Log::Warning("The data folder {} was removed while in use; it is made again", _folder);
 }
 

@@ -62,7 +62,7 @@ class Preferences : public Facility<Preferences> {
   void Save(bool syncs);
   void Disconnect(std::string_view why);
   void Reconnect();
-  void MakeFolderAgain();
+  void TakeFolderAgain();
   void Rebuild();
   // Under a new name, with a warning. False if it cannot.
   static bool KeepAside(const std::string& path);

@@ -209,6 +209,24 @@ TEST_F(PreferencesTest, ADataFolderRemovedInPlayIsMadeAgainAndHoldsTheWholeSave)
   EXPECT_TRUE(Preferences::All() == before) << "the last good copy lags behind";
 }
 
+TEST_F(PreferencesTest, AFolderRemovedInPlayAndTakenByAnotherGameIsLeftToIt) {
+  SetAll(1);
+  Step();
+  std::filesystem::remove_all(data.Path());
+  std::optional<FolderLock> other(std::in_place, data.Path());
+  SetAll(2);
+  StepFor(5);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("already running")));
+  EXPECT_FALSE(Exists("preferences.db"));
+
+  other.reset();
+  StepFor(3);
+  EXPECT_TRUE(Exists("preferences.db"));
+  Kill();
+  Reopen();
+  EXPECT_EQ(Common(), 2);
+}
+
 TEST_F(PreferencesTest, AnUnreadableLastGoodCopyIsKeptAsideBeforeAnythingReplacesIt) {
   SetAll(1);
   engine->Quit();
