@@ -136,10 +136,6 @@ void FontManager::ApplyFont(const FontChangeListener* listener) const {
   }
 }
 
-void FontManager::ApplyFontUnlessListening(Text& text) const {
-  if (_currentFontData && !text.Owner().Find<FontChangeListener>()) text.font = _currentFontData->font;
-}
-
 void FontManager::RegisterListener(FontChangeListener* listener) {
   UnregisterListener(listener);
   if (listener) _listenerSet.emplace_back(listener);

@@ -70,8 +70,6 @@ class FontManager : public Facility<FontManager> {
   void ChangeLanguage(Language language);
 
   void ApplyFont(const FontChangeListener* listener) const;
-  // For a text that has no listener to do it.
-  void ApplyFontUnlessListening(Text& text) const;
   void RegisterListener(FontChangeListener* listener);
   void UnregisterListener(const FontChangeListener* listener);
 

@@ -4,15 +4,11 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
-#include "foundation/localize/font_manager.h"
+#include "foundation/localize/language.h"
 
 namespace Velquin::Localize {
 
-void LocaleHelper::Info::Write() const {
-  // Chinese in the main font would mix Japanese forms with those of the fallback.
-  FontManager::Get().ApplyFontUnlessListening(*text);
-  text->SetText(LanguageSource::Get().Translate(localeKey, args));
-}
+void LocaleHelper::Info::Write() const { text->SetText(LanguageSource::Get().Translate(localeKey, args)); }
 
 void LocaleHelper::Localize(Text* tmp, std::string_view key, std::vector<std::string> args) {
   if (!tmp) return;

@@ -12,7 +12,6 @@
 #include "game/stations/show_only.h"
 #include "game/ui/boost_timer.h"
 #include "game/ui/rewarded_offer.h"
-#include "game/ui/string_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -46,8 +45,6 @@ void FloorOffer::Validate() const {
 }
 
 void FloorOffer::OnCreate() {
-  StringManager::UseLanguageFont(*_text);
-  if (_timeText) StringManager::UseLanguageFont(*_timeText);
   _videoButton->onClick.Subscribe(this, [this] { Watch(); });
   _closeButton->onClick.Subscribe(this, [this] { Close(); });
 }

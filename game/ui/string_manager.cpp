@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/ui/text.h"
-#include "foundation/localize/font_manager.h"
 #include "foundation/localize/locale_helper.h"
 #include "game/director/singletons.h"
 
@@ -36,13 +35,7 @@ std::string_view StringManager::ChangeKey(std::string_view id) {
 }
 
 void StringManager::Localize(Text& text, std::string_view id) {
-  UseLanguageFont(text);
   Velquin::Localize::LocaleHelper::Localize(&text, ChangeKey(id));
-}
-
-void StringManager::UseLanguageFont(Text& text) {
-  using Velquin::Localize::FontChangeListener;
-  if (!text.Owner().Find<FontChangeListener>()) text.Owner().Add<FontChangeListener>();
 }
 
 void StringChange::Declare(Fields& f) { f("id", id); }

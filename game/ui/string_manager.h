@@ -12,11 +12,9 @@ class StringManager : public Singleton<StringManager> {
  public:
   // `id` itself if it is listed, otherwise the empty text.
   static std::string_view ChangeKey(std::string_view id);
-  // Shows a listed key's text from now on, in the language's words and font. Any other key leaves it as it
-  // is.
+  // Shows a listed key's text from now on, in whatever language. Any other key leaves it as it is. The font
+  // is the text's own, unless it carries a FontChangeListener.
   static void Localize(Text& text, std::string_view id);
-  // Only the font, for a text whose words are put together in code.
-  static void UseLanguageFont(Text& text);
 
   void OnCreate() override;
 };

@@ -116,8 +116,27 @@ TEST_F(TablesTest, ALanguageChangeRewritesEachTextFromItsLatestKey) {
   FontManager::Instance().ChangeLanguage(Language::Thai);
   EXPECT_EQ(text.GetText(), "Spieler");
   EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("Thai")));
+}
+
+TEST_F(TablesTest, OnlyAListenerGivesATextItsLanguagesFont) {
+  StartServices();
+  const auto spawn = [this](std::string_view listener) -> Text& {
+    return *Spawn(fmt::format(R"({{"Text": {{"font": "fonts/main"}} {}}})", listener)).Find<Text>();
+  };
+  Text& plain = spawn("");
+  Text& listening = spawn(R"(, "FontChangeListener": {})");
+  Text& unwilling = spawn(R"(, "FontChangeListener": {"canChangeFont": false})");
+  for (Text* text : {&plain, &listening, &unwilling}) LocaleHelper::Localize(text, "Staff");
+  Step();
   FontManager::Instance().ChangeLanguage(Language::ChineseTraditional);
-  EXPECT_EQ(text.font, Assets::Get().Load<Font>("fonts/chinese"));
+  Text& later = spawn("");
+  LocaleHelper::Localize(&later, "Player");
+  EXPECT_EQ(listening.font, Assets::Get().Load<Font>("fonts/chinese"));
+  for (const Text* text : {&plain, &unwilling, &later}) {
+    EXPECT_EQ(text->font, Assets::Get().Load<Font>("fonts/main")) << text->GetText();
+  }
+  EXPECT_THAT((std::array{plain.GetText(), unwilling.GetText(), later.GetText()}),
+              ElementsAre("員工", "員工", "玩家"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/ui/boost_timer.h"
 #include "game/ui/seasonal_offer.h"
 #include "game/ui/stage_popup.h"
+#include "game/ui/string_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/world_map.h"
 #include "platform/desktop/placeholder_video.h"
@@ -18,6 +19,7 @@
 
 namespace {
 
+using Velquin::Localize::FontChangeListener;
 using Velquin::Localize::FontManager;
 using Velquin::Localize::FontManagerSettings;
 
@@ -141,6 +143,15 @@ class ScreenLayoutTest : public GameTest, public testing::WithParamInterface<Dis
 
   std::vector<std::string> _faults;
 };
+
+// Also on the screens and in the states that the cases below leave out.
+TEST_P(ScreenLayoutTest, EveryTextWithAKeyTakesTheLanguagesFont) {
+  const std::vector<StringChange*> changes = Scene::Get().FindAll<StringChange>();
+  EXPECT_GT(changes.size(), 20u);
+  for (const StringChange* change : changes) {
+    EXPECT_TRUE(change->Owner().Find<FontChangeListener>()) << change->Owner().Path() << " " << change->id;
+  }
+}
 
 TEST_P(ScreenLayoutTest, TheHudWithEveryTimerAndEachOffer) {
   Game().AddMoney(999'999);

@@ -56,6 +56,25 @@ TEST_F(SettingsTest, TheSwitchesAndTheLanguageChangeByTouchAndOutliveARestart) {
   EXPECT_EQ(Words(Named("Chosen")), "Deutsch");
 }
 
+TEST_F(SettingsTest, ALanguageChosenThereGivesItsFontOnlyToTheTextsThatListen) {
+  const auto spawn = [this](std::string_view listener) -> Text& {
+    return *Spawn(fmt::format(R"({{"StringChange": {{"id": "Staff"}}, "Text": {{"font": "fonts/main"}} {}}})",
+                              listener),
+                  &GameUi().Owner())
+                .Find<Text>();
+  };
+  Text& plain = spawn("");
+  Text& listening = spawn(R"(, "FontChangeListener": {})");
+  Tap(Named("OpenSettings"));
+  Tap(Named("Language"));
+  Tap(Named("Language").Find<Dropdown>()->Items().at(6)->Owner());
+  EXPECT_EQ(Words(Named("Chosen")), "繁體中文");
+  EXPECT_EQ(plain.GetText(), "員工");
+  EXPECT_EQ(plain.font, Assets::Get().Load<Font>("fonts/main"));
+  EXPECT_EQ(listening.font, Assets::Get().Load<Font>("fonts/chinese"));
+  EXPECT_EQ(Named("Settings").FindBelow<Text>()->font, Assets::Get().Load<Font>("fonts/chinese"));
+}
+
 class SeasonalOfferTest : public ScreenTest {
  protected:
   void Offer(int secondsLeft) {
