@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <locale>
+#include <thread>
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/storage/files.h"
@@ -173,32 +174,46 @@ TEST_F(MishapTest, BeingToldToEndSavesFirst) {
 }
 
 TEST_F(MishapTest, LosingTheDisplayOrTheWindowSavesFirst) {
+  using namespace std::chrono_literals;
   const std::pair<const char*, void (*)(PrivateDisplay&)> losses[] = {
       {"the display went away", [](PrivateDisplay& display) { display.ShutDown(); }},
       {"the window was destroyed", [](PrivateDisplay& display) { display.DestroyWindows("Test"); }},
   };
-  for (const auto& [loss, takeAway] : losses) {
-    SCOPED_TRACE(loss);
-    PrivateDisplay display;
-    if (display.Name().empty()) GTEST_SKIP() << "needs Xvfb, which is not installed or did not start";
-    setenv("DISPLAY", display.Name().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    const auto play = [&, takeAway = takeAway] {
-      Window window("Test");
-      Game().SetMoney(77);
-      // In the middle of a frame, before it is drawn.
-      int frames = 0;
-      program->GetEngine().frameBegan.Subscribe([&] {
-        if (++frames == 3) takeAway(display);
-      });
-      window.Run(program->GetEngine());
-    };
-    EXPECT_EXIT(play(), testing::ExitedWithCode(1), fmt::format("Test ends: {}", loss));
-    Relaunch();
-    EXPECT_EQ(Game().Money(), 77);
-    Game().SetMoney(kPurse);
-    QuitAndRelaunch();
+  for (const bool isDrawing : {true, false}) {
+    for (const auto& [loss, takeAway] : losses) {
+      SCOPED_TRACE(fmt::format("{}, {}", loss, isDrawing ? "while it draws" : "while it naps"));
+      PrivateDisplay display;
+      if (!display.IsInstalled()) GTEST_SKIP() << "needs Xvfb, which is not installed";
+      ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+      setenv("DISPLAY", display.Name().c_str(), 1);
+      setenv("SDL_VIDEODRIVER", "x11", 1);
+      setenv("ALSOFT_DRIVERS", "null", 1);
+      const auto play = [&, takeAway = takeAway] {
+        // A game that missed the loss would run for good.
+        alarm(60);
+        Window window("Test");
+        Engine& engine = program->GetEngine();
+        Game().SetMoney(77);
+        int frames = 0;
+        engine.frameBegan.Subscribe([&] {
+          if (++frames != 3) return;
+          // In the middle of a frame, before it is drawn.
+          if (isDrawing) return takeAway(display);
+          // Without focus it draws nothing, so no call to the display fails.
+          engine.SetFocus(false);
+          std::thread([&] {
+            std::this_thread::sleep_for(2s);
+            takeAway(display);
+          }).detach();
+        });
+        window.Run(engine);
+      };
+      EXPECT_EXIT(play(), testing::ExitedWithCode(1), fmt::format("Test ends: {}", loss));
+      Relaunch();
+      EXPECT_EQ(Game().Money(), 77);
+      Game().SetMoney(kPurse);
+      QuitAndRelaunch();
+    }
   }
 }
 

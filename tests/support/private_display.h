@@ -4,7 +4,7 @@
 
 #include <sys/types.h>
 
-// An X server of a test's own, on the first free display, which the test can take away under a window.
+// An X server of a test's own, on a display number of its own, which the test can take away under a window.
 class PrivateDisplay {
  public:
   PrivateDisplay();
@@ -12,6 +12,8 @@ class PrivateDisplay {
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;
   ~PrivateDisplay() { ShutDown(); }
 
+  // Whether there is an Xvfb to start.
+  bool IsInstalled() const { return _isInstalled; }
   // Such as ":3"; empty if there is no Xvfb, or it did not start.
   const std::string& Name() const { return _name; }
 
@@ -21,8 +23,11 @@ class PrivateDisplay {
   void DestroyWindows(const std::string& title) const;
 
  private:
+  // Sets the name if a server starts on that display.
+  void Start(int number);
   bool TakesConnections() const;
 
   pid_t _server = 0;
+  bool _isInstalled = false;
   std::string _name;
 };
