@@ -68,9 +68,12 @@ void Window::Run(Engine& engine) {
   _lastFrame = _nextFrame = Clock::now();
   while (!engine.IsQuitRequested() && !_display.Loss()) {
     SDL_Event event;
-    if (!engine.HasFocus() && SDL_WaitEventTimeout(&event, kNapMilliseconds)) Handle(event, engine);
+    if (!engine.HasFocus()) {
+      _display.Check();
+      if (SDL_WaitEventTimeout(&event, kNapMilliseconds)) Handle(event, engine);
+    }
     while (SDL_PollEvent(&event)) Handle(event, engine);
-    if (engine.HasFocus()) RunFrame(engine);
+    if (engine.HasFocus() && !_display.Loss()) RunFrame(engine);
     speakers.Update();
     WaitForNextFrame();
   }
@@ -119,9 +122,11 @@ void Window::RunFrame(Engine& engine) {
 }
 
 void Window::Present() {
+  // Once the display is gone, any further call could hang or crash in Xlib.
+  if (_display.Loss()) return;
   _renderer.DrawScreen();
   _renderer.Screen().CopyToWindow();
-  SDL_GL_SwapWindow(_context.GetWindow());
+  if (!_display.Loss()) SDL_GL_SwapWindow(_context.GetWindow());
 }
 
 void Window::WaitForNextFrame() {
