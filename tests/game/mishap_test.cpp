@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <locale>
+#include <optional>
 #include <thread>
 
 #include "engine/navigation/nav_agent.h"
@@ -191,7 +192,17 @@ TEST_F(MishapTest, LosingTheDisplayOrTheWindowSavesFirst) {
       const auto play = [&, takeAway = takeAway] {
         // A game that missed the loss would run for good.
         alarm(60);
-        Window window("Test");
+        // Under a heavy load Xvfb now and then refuses a new connection for a moment, and the window's first
+        // is not what this tests.
+        std::optional<Window> window;
+        for (int attempt = 1; !window; ++attempt) {
+          try {
+            window.emplace("Test");
+          } catch (const std::exception&) {
+            if (attempt == 5) throw;
+            std::this_thread::sleep_for(200ms);
+          }
+        }
         Engine& engine = program->GetEngine();
         Game().SetMoney(77);
         int frames = 0;
@@ -206,7 +217,7 @@ TEST_F(MishapTest, LosingTheDisplayOrTheWindowSavesFirst) {
             takeAway(display);
           }).detach();
         });
-        window.Run(engine);
+        window->Run(engine);
       };
       EXPECT_EXIT(play(), testing::ExitedWithCode(1), fmt::format("Test ends: {}", loss));
       Relaunch();
