@@ -18,8 +18,8 @@ class DisplayWatch {
   // since then nothing else would find out.
   void Check();
 
-  // What went, for the player; null while all is well. Once something went, nothing more should reach the
-  // display: Xlib can no longer take requests.
+  // What went, for the player; null while all is well. Once something went, nothing more need reach the
+  // display, and once the display went nothing more should.
   const char* Loss() const { return _loss; }
 
  private:

@@ -122,7 +122,7 @@ void Window::RunFrame(Engine& engine) {
 }
 
 void Window::Present() {
-  // Once the display is gone, any further call could hang or crash in Xlib.
+  // Once the display is gone, Xlib keeps the requests that it can no longer send, and crashes when full.
   if (_display.Loss()) return;
   _renderer.DrawScreen();
   _renderer.Screen().CopyToWindow();

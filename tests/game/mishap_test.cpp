@@ -204,7 +204,7 @@ TEST_F(MishapTest, LosingTheDisplayOrTheWindowSavesFirst) {
           }
         }
         Engine& engine = program->GetEngine();
-        Game().SetMoney(77);
+        Game().SetMoney(isDrawing ? 77 : 76);
         int frames = 0;
         engine.frameBegan.Subscribe([&] {
           if (++frames != 3) return;
@@ -212,6 +212,8 @@ TEST_F(MishapTest, LosingTheDisplayOrTheWindowSavesFirst) {
           if (isDrawing) return takeAway(display);
           // Without focus it draws nothing, so no call to the display fails.
           engine.SetFocus(false);
+          // Which only the save on the way out keeps.
+          Game().SetMoney(77);
           std::thread([&] {
             std::this_thread::sleep_for(2s);
             takeAway(display);
