@@ -179,6 +179,13 @@ TEST_F(MishapTest, LosingTheDisplayOrTheWindowSavesFirst) {
   const std::pair<const char*, void (*)(PrivateDisplay&)> losses[] = {
       {"the display went away", [](PrivateDisplay& display) { display.ShutDown(); }},
       {"the window was destroyed", [](PrivateDisplay& display) { display.DestroyWindows("Test"); }},
+      // A window off the screen is asked for nothing more, so its end fails no call.
+      {"the window was destroyed",
+       [](PrivateDisplay& display) {
+         display.HideWindows("Test");
+         std::this_thread::sleep_for(std::chrono::milliseconds(500));
+         display.DestroyWindows("Test");
+       }},
   };
   for (const bool isDrawing : {true, false}) {
     for (const auto& [loss, takeAway] : losses) {

@@ -93,7 +93,11 @@ void PrivateDisplay::ShutDown() {
   waitpid(std::exchange(_server, 0), nullptr, 0);
 }
 
-void PrivateDisplay::DestroyWindows(const std::string& title) const {
+void PrivateDisplay::DestroyWindows(const std::string& title) const { ForEachWindow(title, XDestroyWindow); }
+
+void PrivateDisplay::HideWindows(const std::string& title) const { ForEachWindow(title, XUnmapWindow); }
+
+void PrivateDisplay::ForEachWindow(const std::string& title, int (*act)(Display*, ::Window)) const {
   const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(_name.c_str()), XCloseDisplay);
   if (!display) return;
   ::Window root = 0, parent = 0, *children = nullptr;
@@ -101,8 +105,7 @@ void PrivateDisplay::DestroyWindows(const std::string& title) const {
   if (!XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &children, &count)) return;
   for (unsigned i = 0; i < count; ++i) {
     char* name = nullptr;
-    if (XFetchName(display.get(), children[i], &name) && name == title)
-      XDestroyWindow(display.get(), children[i]);
+    if (XFetchName(display.get(), children[i], &name) && name == title) act(display.get(), children[i]);
     XFree(name);
   }
   XFree(children);

@@ -21,11 +21,14 @@ class PrivateDisplay {
   void ShutDown();
   // As another program could: destroys each top-level window that has this title.
   void DestroyWindows(const std::string& title) const;
+  // As a window manager does when a window is minimised: takes each such window off the screen.
+  void HideWindows(const std::string& title) const;
 
  private:
   // Sets the name if a server starts on that display.
   void Start(int number);
   bool TakesConnections() const;
+  void ForEachWindow(const std::string& title, int (*act)(struct _XDisplay*, unsigned long)) const;
 
   pid_t _server = 0;
   bool _isInstalled = false;
