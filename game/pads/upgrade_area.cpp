@@ -150,16 +150,14 @@ Routine UpgradeArea::ChangeADAreaCoroutine() {
   co_await OfferVideo(Game().adBoostUIRemainTimer);
 }
 
-// Twenty steps fill the gauge. The first eases to a twentieth from wherever the gauge stands, which is full
-// after a video that paid nothing; the rest fill it evenly.
+// Twenty eased steps of a twentieth fill the gauge. The first starts from wherever the gauge stands, which is
+// full after a video that paid nothing.
 void UpgradeArea::Charge() {
   constexpr float kStepTime = kChargeTime / kChargeSteps;
-  _charging =
-      Tween::Sequence(*_adSlide)
-          .Append(Tween::Scale(*_adSlide, Tween::Y, kGaugeHeight / kChargeSteps, kStepTime))
-          .Append(
-              Tween::Scale(*_adSlide, Tween::Y, kGaugeHeight, kChargeTime - kStepTime).Eased(Ease::Linear))
-          .OnComplete([this] { ShowVideo(); });
+  const Tween steps = Tween::Sequence(*_adSlide);
+  for (int step = 1; step <= kChargeSteps; ++step)
+    steps.Append(Tween::Scale(*_adSlide, Tween::Y, kGaugeHeight * step / kChargeSteps, kStepTime));
+  _charging = steps.OnComplete([this] { ShowVideo(); });
 }
 
 void UpgradeArea::ShowVideo() {

@@ -457,6 +457,28 @@ TEST_F(PadTest, AChargeAfterAVideoThatPaidNothingStartsFromTheFullGauge) {
   EXPECT_GT(heights.back(), 0.2f);
 }
 
+TEST_F(PadTest, AChargeFillsTheGaugeInTwentyEasedSteps) {
+  OpenForBusiness();
+  Find<UpgradeArea>("Machine/Upgrade").SetADArea(true);
+  const Object& gauge = At("Machine/Upgrade/Look/Face/Gauge/Charge");
+  frameTime = 0.025f;
+  StandAt("Machine/Upgrade");
+  const float start = gauge.LocalScale().y;
+  std::vector<float> heights;
+  for (int frame = 0; frame < 16; ++frame, Step()) heights.push_back(gauge.LocalScale().y - start);
+  // The charge begins in the frame before the gauge first rises.
+  const size_t begin = std::ranges::find_if(heights, [](float y) { return y > 0; }) - heights.begin() - 1;
+  ASSERT_LT(begin, 4u);
+  // Each step, a tenth of a second or four frames, rises by a twentieth, more in its first half than in its
+  // second.
+  for (size_t step = begin; step + 4 < heights.size(); step += 4) {
+    const float first = heights[step + 2] - heights[step];
+    const float second = heights[step + 4] - heights[step + 2];
+    EXPECT_GT(first, 2 * second) << step;
+    EXPECT_NEAR(first + second, PayZone::kGaugeHeight / 20, 0.001f) << step;
+  }
+}
+
 // Boost pads
 
 TEST_F(PadTest, ABoostPadsMinuteStandsStillWhileItsOfferIsOpen) {
