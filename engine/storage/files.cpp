@@ -65,6 +65,12 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return bytes;
 }
 
+std::uintmax_t SizeOf(const std::string& path) {
+  std::error_code missing;
+  const std::uintmax_t size = fs::file_size(path, missing);
+  return missing ? 0 : size;
+}
+
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
   const std::string draft = path + ".new";
   if (WriteAndSync(draft, bytes) && rename(draft.c_str(), path.c_str()) == 0) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 // None when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
+
+// 0 when the file is missing or cannot be measured.
+std::uintmax_t SizeOf(const std::string& path);
 
 // Writes, syncs and renames, so the file holds the old bytes or the new whenever the process dies.
 // On failure the file is as it was, and errno says why.

@@ -113,12 +113,6 @@ std::optional<uint32_t> PageSizeOfLog(std::string_view log) {
   return pageSize;
 }
 
-std::uintmax_t SizeOf(const std::string& path) {
-  std::error_code missing;
-  const std::uintmax_t size = std::filesystem::file_size(path, missing);
-  return missing ? 0 : size;
-}
-
 std::string ImmutableUri(const std::string& path) {
   std::string uri = "file:";
   for (const unsigned char c : path) uri += fmt::format("%{:02x}", c);

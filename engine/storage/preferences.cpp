@@ -204,8 +204,8 @@ void Preferences::Rebuild() {
   // of a game, so it is kept.
   std::error_code ignored;
   for (const char* log : kLogs) {
-    const bool isEmpty = std::filesystem::file_size(_path + log, ignored) == 0 || ignored;
-    if (!isEmpty && !KeepAside(_path + log)) throw StorageError(_path + log + " cannot be kept aside", false);
+    if (SizeOf(_path + log) > 0 && !KeepAside(_path + log))
+      throw StorageError(_path + log + " cannot be kept aside", false);
     std::filesystem::remove(_path + log, ignored);
   }
   std::filesystem::remove(_path + kIndex, ignored);

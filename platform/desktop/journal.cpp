@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -65,12 +64,6 @@ void Compose(Line& line, std::string_view service, std::string_view call,
     std::visit([&line](auto value) { Put(line, value); }, field.value);
   }
   line.append(std::string_view("}}\n"));
-}
-
-std::uintmax_t SizeOf(const std::string& path) {
-  std::error_code missing;
-  const std::uintmax_t size = std::filesystem::file_size(path, missing);
-  return missing ? 0 : size;
 }
 
 }  // namespace
