@@ -102,5 +102,5 @@ void Engine::SetFocus(bool hasFocus) {
 
 void Engine::Quit() {
   _facilities->scene.Broadcast([](Component& component) { component.OnQuit(); });
-  _facilities->preferences.Sync();
+  _facilities->preferences.SyncBeforeEnd();
 }

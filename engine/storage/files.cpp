@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -96,12 +97,20 @@ std::optional<std::string> SetAside(const std::string& path) {
 }
 
 FolderLock::FolderLock(const std::string& folder) : _folder(folder) {
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);
+  std::error_code notMade;
+  fs::create_directories(folder, notMade);
   _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (_descriptor < 0 || flock(_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+  if (_descriptor < 0) {
+    const std::string cause = notMade && errno == ENOENT ? notMade.message() : std::strerror(errno);
+    throw std::runtime_error(fmt::format("the data folder {} cannot be opened ({})", folder, cause));
+  }
+  if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+  const int cause = errno;
   close(_descriptor);
-  throw std::runtime_error(fmt::format("Moccaro is already running with the data in {}", folder));
+  if (cause == EWOULDBLOCK)
+    throw std::runtime_error(fmt::format("Moccaro is already running with the data in {}", folder));
+  throw std::runtime_error(
+      fmt::format("the data folder {} cannot be locked ({})", folder, std::strerror(cause)));
 }
 
 FolderLock::~FolderLock() {

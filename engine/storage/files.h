@@ -20,7 +20,7 @@ std::uintmax_t SizeOf(const std::string& path);
 [[nodiscard]] std::optional<std::string> SetAside(const std::string& path);
 
 // Makes the data folder and keeps other games out of it for as long as this lives.
-// Throws if another has it; a folder that cannot be made is the storage's problem, not an error here.
+// Throws if another has it, or if it cannot be made or locked, naming the folder and the cause.
 class FolderLock {
  public:
   explicit FolderLock(const std::string& folder);

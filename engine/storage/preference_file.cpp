@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
 
+#include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/temporary_folder.h"
 
@@ -20,17 +22,35 @@ constexpr const char* kTypeNames[] = {"int", "float", "text", "bool"};  // As in
 constexpr std::uintmax_t kLongestLog = 128 << 10;
 constexpr int kGrowth = 32 << 10;
 
-bool IsDiskFull(int cause) { return cause == ENOSPC || cause == EDQUOT; }
-
 void Check(sqlite3* database, int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  const int cause = sqlite3_system_errno(database);
   // SQLite calls some failures to write for want of room an I/O error.
-  if (result == SQLITE_FULL || (result == SQLITE_IOERR && IsDiskFull(sqlite3_system_errno(database))))
-    throw StorageError("the disk is full", false);
+  if (result == SQLITE_FULL) throw StorageError::NoRoom(ENOSPC);
+  if (result == SQLITE_IOERR && StorageError::IsNoRoom(cause)) throw StorageError::NoRoom(cause);
+  if (result == SQLITE_BUSY || result == SQLITE_LOCKED) throw StorageError("another program holds it", false);
   // Our statements are sound, so a plain error means that the table is not as we left it.
   const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-  throw StorageError(sqlite3_errmsg(database), isDamage);
+  const std::string what = sqlite3_errmsg(database);
+  throw StorageError(isDamage || cause == 0 ? what : fmt::format("{}: {}", what, std::strerror(cause)),
+                     isDamage);
 }
+
+// While another program holds the database, for as long as the caller may wait.
+struct Waiting {
+  std::string path;
+  double seconds;
+
+  static int Again(void* waiting, int tries) {
+    constexpr int kPause = 50;  // In milliseconds.
+    const auto& self = *static_cast<const Waiting*>(waiting);
+    if (tries * kPause >= self.seconds * 1000) return 0;
+    if (tries == 0)
+      Log::Warning("{} is held by another program; waiting up to {} s for it", self.path, self.seconds);
+    sqlite3_sleep(kPause);
+    return 1;
+  }
+};
 
 class Statement {
  public:
@@ -132,10 +152,19 @@ PreferenceFile::PreferenceFile(const std::string& name, int flags) : _database(n
   sqlite3_wal_autocheckpoint(database, 0);
 }
 
-PreferenceFile PreferenceFile::Open(const std::string& path) {
+PreferenceFile PreferenceFile::Open(const std::string& path, double secondsToWait) {
   PreferenceFile file(path, SQLITE_OPEN_READWRITE);
+  sqlite3* database = file._database.get();
+  Waiting waiting{path, secondsToWait};
+  sqlite3_busy_handler(database, Waiting::Again, &waiting);
+  // Another program that read or wrote the save between two of our commits could lose its change or ours;
+  // holding it from the first read keeps every other one out, and also needs no index file beside it.
+  file.Execute("PRAGMA locking_mode = EXCLUSIVE");
   file.Execute("SELECT key, type, value FROM preferences LIMIT 0");
   file.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  // A database that is not in WAL mode yet takes its lock whole with its first write.
+  file.Execute("BEGIN IMMEDIATE; COMMIT");
+  sqlite3_busy_handler(database, nullptr, nullptr);
   // The file grows by a whole chunk at a time, so that moving the log into it seldom needs more room: on a
   // full disk that is what gives back the room the log took.
   int chunk = kGrowth;
@@ -186,6 +215,11 @@ std::uintmax_t PreferenceFile::RoomStillNeeded(const std::string& path) {
   // The last commit may take the log past its limit, by at most the whole database.
   const std::uintmax_t longestLog = kLongestLog + database;
   return longestLog - std::min(longestLog, SizeOf(path + "-wal")) + kGrowth + database;
+}
+
+size_t PreferenceFile::LongestPath() {
+  // Beside it SQLite opens files with the longest of its endings, "-journal".
+  return sqlite3_vfs_find(nullptr)->mxPathname - std::strlen("-journal");
 }
 
 PreferenceMap PreferenceFile::ReadAll() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,15 +18,26 @@ using PreferenceKeys = std::set<std::string, std::less<>>;
 
 struct StorageError : std::runtime_error {
   StorageError(const std::string& message, bool damaged) : std::runtime_error(message), isDamage(damaged) {}
+  // The disk is full, or the file has reached the size that the process may write.
+  static StorageError NoRoom(int cause) {
+    StorageError error(cause == EFBIG ? "the file-size limit is reached" : "the disk is full", false);
+    error.isNoRoom = true;
+    return error;
+  }
+  static bool IsNoRoom(int cause) { return cause == ENOSPC || cause == EDQUOT || cause == EFBIG; }
+
   // The file's content is at fault, not the disk or the rights.
   bool isDamage;
+  bool isNoRoom = false;
 };
 
 // One SQLite database of preferences. Whatever fails throws a StorageError.
 class PreferenceFile {
  public:
-  // For reading and writing; it must exist.
-  static PreferenceFile Open(const std::string& path);
+  // For reading and writing; it must exist. The file is this connection's alone from the first read until it
+  // closes, so no other program holds it in between. One that holds it already is waited for up to
+  // `secondsToWait`, which is said in the log.
+  static PreferenceFile Open(const std::string& path, double secondsToWait = 0);
   // Touches nothing on the disk, and does not see what is still in the write-ahead log.
   static PreferenceFile Peek(const std::string& path);
   // The bytes of a database that holds `values`.
@@ -35,6 +47,8 @@ class PreferenceFile {
   // The room on the disk that the database at `path` may still take, in bytes: its write-ahead log grown to
   // the longest, the database grown by a chunk when the log moves into it, and a fresh image of it beside it.
   static std::uintmax_t RoomStillNeeded(const std::string& path);
+  // How long the path of a database may be, in bytes, with symbolic links resolved.
+  static size_t LongestPath();
 
   // Checks the whole file first.
   PreferenceMap ReadAll();

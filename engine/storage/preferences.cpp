@@ -1,6 +1,8 @@
 #include "engine/storage/preferences.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +17,10 @@ namespace {
 
 constexpr double kRetrySeconds = 2;
 constexpr double kSyncSeconds = 120;  // How far the last good copy may lag behind.
+// Another program may hold the save for a moment as the game starts or ends; in play it is not waited for.
+constexpr double kWaitSeconds = 5;
+// The first failure to save is logged at once, and then at most one line this often.
+constexpr double kFailureLogSeconds = 60;
 // Beside the file SQLite keeps a write-ahead log or a rollback journal, which may hold what the file lacks,
 // and an index that it can make again.
 constexpr const char* kLogs[] = {"-wal", "-journal"};
@@ -27,7 +33,8 @@ bool IsThere(const std::string& path) {
 
 void Replace(const std::string& path, std::string_view bytes) {
   if (ReplaceFile(path, bytes)) return;
-  throw StorageError(errno == ENOSPC || errno == EDQUOT ? "the disk is full" : std::strerror(errno), false);
+  if (StorageError::IsNoRoom(errno)) throw StorageError::NoRoom(errno);
+  throw StorageError(std::strerror(errno), false);
 }
 
 // The keys whose values are not the same in both.
@@ -43,10 +50,16 @@ PreferenceKeys Differences(const PreferenceMap& stored, const PreferenceMap& val
   return keys;
 }
 
+StorageError CannotOpen(const std::string& path, std::string_view cause) {
+  return StorageError(fmt::format("the save {} cannot be opened ({})", path, cause), false);
+}
+
+// None if it is damaged; a file that cannot be read for any other reason is no reason to start afresh.
 std::optional<PreferenceMap> TryPeek(const std::string& path) {
   try {
     return PreferenceFile::Peek(path).ReadAll();
-  } catch (const StorageError&) {
+  } catch (const StorageError& error) {
+    if (!error.isDamage) throw CannotOpen(path, error.what());
     return std::nullopt;
   }
 }
@@ -59,6 +72,7 @@ Preferences::Preferences(const std::string& folder) {
   _lock.emplace(folder);
   _path = folder + "/preferences.db";
   _backupPath = folder + "/preferences.backup.db";
+  CheckCanSave();
   Load();
 }
 
@@ -80,6 +94,12 @@ void Preferences::Sync() {
   if (!_changed.empty() || !_isSynced) Save(true);
 }
 
+void Preferences::SyncBeforeEnd() {
+  _secondsToWait = kWaitSeconds;
+  Sync();
+  _secondsToWait = 0;
+}
+
 std::uintmax_t Preferences::RoomStillNeeded() const {
   return _path.empty() ? 0 : PreferenceFile::RoomStillNeeded(_path);
 }
@@ -91,6 +111,34 @@ void Preferences::Set(std::string_view key, PreferenceValue value) {
   _changed.emplace(key);
 }
 
+// A game that could not be saved would be played in vain, so the player hears of it before playing. A disk
+// that is full is another matter: room may come while the game runs, and saving catches up then.
+void Preferences::CheckCanSave() const {
+  std::error_code unresolved;
+  const std::string resolved = std::filesystem::canonical(_folder, unresolved);
+  const std::string& longest = unresolved ? _backupPath : resolved + "/preferences.backup.db";
+  if (longest.size() > PreferenceFile::LongestPath()) {
+    throw StorageError(
+        fmt::format("the data folder {} has a path too long for its save, whose files can have "
+                    "paths of at most {} characters: give it a shorter one in XDG_DATA_HOME",
+                    _folder, PreferenceFile::LongestPath()),
+        false);
+  }
+  if (faccessat(AT_FDCWD, _folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    throw StorageError(
+        fmt::format("the data folder {} cannot be written ({})", _folder, std::strerror(errno)), false);
+  }
+  for (const std::string& path : {_path, _path + kLogs[0], _path + kLogs[1]}) {
+    const int file = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (file >= 0) {
+      close(file);
+    } else if (errno != ENOENT) {
+      throw StorageError(fmt::format("{} cannot be read and written ({})", path, std::strerror(errno)),
+                         false);
+    }
+  }
+}
+
 void Preferences::Load() {
   if (!IsThere(_path)) {
     const bool isNew = std::ranges::none_of(kLogs, [this](const char* end) { return IsThere(_path + end); });
@@ -98,14 +146,15 @@ void Preferences::Load() {
     return;
   }
   try {
-    _file = PreferenceFile::Open(_path);
+    _file = PreferenceFile::Open(_path, kWaitSeconds);
     _values = _file->ReadAll();
   } catch (const StorageError& error) {
     _file.reset();
-    // In a read-only folder the file cannot be opened in the usual way, though nothing is wrong with it.
-    std::optional<PreferenceMap> values = error.isDamage ? std::nullopt : TryPeek(_path);
-    if (!values) return Resume(fmt::format("cannot be read ({})", error.what()));
-    _values = std::move(*values);
+    if (error.isDamage) return Resume(fmt::format("cannot be read ({})", error.what()));
+    // A full disk may keep SQLite from making what it needs beside the file. The file alone is the whole save
+    // while its log holds nothing.
+    if (!error.isNoRoom || SizeOf(_path + kLogs[0]) > 0) throw CannotOpen(_path, error.what());
+    _values = TryPeek(_path).value_or(PreferenceMap());
   }
 }
 
@@ -114,7 +163,7 @@ void Preferences::Resume(std::string_view problem) {
   std::optional<PreferenceMap> values;
   std::string_view from = "its write-ahead log";
   if (!IsThere(_path)) values = PreferenceFile::ReadLogAlone(_path + "-wal");
-  if (!values) {
+  if (!values && IsThere(_backupPath)) {
     values = TryPeek(_backupPath);
     from = "its last good copy";
   }
@@ -145,16 +194,36 @@ void Preferences::Save(bool syncs) {
       _isSynced = true;
       _nextSync = Time::RealNow() + kSyncSeconds;
     }
-    _isFailing = false;
+    SayWorks();
   } catch (const StorageError& error) {
     // A failed write is rolled back. The next try reconnects, as the rights may have changed meanwhile, and
     // writes whatever the file lacks.
     if (_file && !error.isDamage) _file->GiveBackRoom();
     _file.reset();
     _nextRetry = Time::RealNow() + kRetrySeconds;
-    if (!std::exchange(_isFailing, true))
-      Log::Error("Cannot save {} ({}); trying again", _path, error.what());
+    SayFailed(error);
   }
+}
+
+// Saves that fail and work by turns say so once a minute at most, not at every turn.
+void Preferences::SayFailed(const StorageError& error) {
+  const double now = Time::RealNow();
+  if (_toldFailureAt && now < *_toldFailureAt + kFailureLogSeconds) {
+    ++_untoldFailures;
+    return;
+  }
+  const int untold = std::exchange(_untoldFailures, 0);
+  Log::Error("Cannot save {} ({}); trying again{}", _path, error.what(),
+             untold > 0 ? fmt::format(", as {} more failed since the last word of it", untold) : "");
+  _toldFailureAt = now;
+  _saysFailing = true;
+}
+
+void Preferences::SayWorks() {
+  if (!std::exchange(_saysFailing, false)) return;
+  const int untold = std::exchange(_untoldFailures, 0);
+  Log::Warning("Saving {} works again{}", _path,
+               untold > 0 ? fmt::format(", after {} more tries that failed", untold) : "");
 }
 
 void Preferences::Disconnect(std::string_view why) {
@@ -169,7 +238,7 @@ void Preferences::Reconnect() {
   if (!_lock || !_lock->IsHeld()) TakeFolderAgain();
   if (IsThere(_path)) {
     try {
-      _file = PreferenceFile::Open(_path);
+      _file = PreferenceFile::Open(_path, _secondsToWait);
       const PreferenceMap stored = _file->ReadAll();
       _file->Sync();  // Frees the room that a long log takes before it grows again.
       return _file->Write(_values, Differences(stored, _values));
@@ -210,7 +279,7 @@ void Preferences::Rebuild() {
   }
   std::filesystem::remove(_path + kIndex, ignored);
   Replace(_path, PreferenceFile::Image(_values));
-  _file = PreferenceFile::Open(_path);
+  _file = PreferenceFile::Open(_path, _secondsToWait);
 }
 
 bool Preferences::KeepAside(const std::string& path) {

@@ -14,11 +14,14 @@
 //
 // A failed write is logged and tried again while the game goes on, without keeping the room it took. A
 // damaged or missing database is replaced by the newest state still to be read, and what cannot be read is
-// kept aside, never written over. A folder removed in play is made and locked again, and the whole save is
-// written into it.
+// kept aside, never written over. A save that is there but cannot be read or written for any other reason
+// (rights, limits, another program that keeps holding it) ends the start, saying why, and nothing is
+// replaced. While the game runs the database is its alone. A folder removed in play is made and locked again,
+// and the whole save is written into it.
 class Preferences : public Facility<Preferences> {
  public:
-  // Makes the folder and keeps other games out of it. With no folder, nothing is stored.
+  // Makes the folder and keeps other games out of it. With no folder, nothing is stored. Throws a
+  // StorageError that names the file and the cause when the save can neither be resumed whole nor written.
   explicit Preferences(const std::string& folder);
 
   // A key that is missing or holds another type gives the fallback.
@@ -43,6 +46,8 @@ class Preferences : public Facility<Preferences> {
   void Commit();
   // Commits now, and so that it survives a power cut. Also renews the last good copy.
   void Sync();
+  // The same as the game ends, waiting a little for another program that holds the save meanwhile.
+  void SyncBeforeEnd();
 
   // The room on the disk that saving may take beyond what its files hold now. Whatever else the game writes
   // into the folder leaves it free.
@@ -57,9 +62,12 @@ class Preferences : public Facility<Preferences> {
   }
 
   void Set(std::string_view key, PreferenceValue value);
+  void CheckCanSave() const;
   void Load();
   void Resume(std::string_view problem);
   void Save(bool syncs);
+  void SayFailed(const StorageError& error);
+  void SayWorks();
   void Disconnect(std::string_view why);
   void Reconnect();
   void TakeFolderAgain();
@@ -74,7 +82,11 @@ class Preferences : public Facility<Preferences> {
   std::optional<PreferenceFile> _file;
   PreferenceMap _values;
   PreferenceKeys _changed;
-  bool _isFailing = false;
+  double _secondsToWait = 0;
+  // Since the last line that said saving fails: failed tries not yet told, and when it was.
+  int _untoldFailures = 0;
+  std::optional<double> _toldFailureAt;
+  bool _saysFailing = false;
   // False while an unreadable last good copy could not be kept aside.
   bool _mayReplaceBackup = true;
   bool _isSynced = false;

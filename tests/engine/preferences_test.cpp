@@ -1,15 +1,21 @@
 #include "engine/storage/preferences.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <pwd.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/storage/files.h"
+#include "tests/support/as_user.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/small_disk.h"
 
@@ -42,6 +48,63 @@ struct PreferencesTest : EngineTest {
     return none ? 0 : size;
   }
   void Remove(std::string_view name) const { std::filesystem::remove(data.Path() + "/" + std::string(name)); }
+  std::string PathOf(std::string_view name) const { return data.Path() + "/" + std::string(name); }
+  // Every file below the folder, by name, with its rights and a digest of its bytes.
+  static std::map<std::string, std::string> Snapshot(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      struct stat status {};
+      stat(entry.path().c_str(), &status);
+      files[entry.path().lexically_relative(folder)] =
+          fmt::format("{:o} {}:{} {:x}", status.st_mode, status.st_uid, status.st_gid,
+                      std::hash<std::string>()(ReadFile(entry.path()).value_or("(unread)")));
+    }
+    return files;
+  }
+};
+
+// Another process that opens the save and runs `sql` on it, holding whatever that takes for `seconds` or
+// until it is let go. It ends without closing, so it leaves the files as they were.
+class OtherProgram {
+ public:
+  OtherProgram(const std::string& path, const char* sql, double seconds) {
+    int answer[2];
+    if (pipe(_letGo) != 0 || pipe(answer) != 0) throw std::runtime_error("no pipe");
+    _child = fork();
+    if (_child == 0) {
+      close(_letGo[1]);
+      sqlite3* database = nullptr;
+      const bool holds = sqlite3_open(path.c_str(), &database) == SQLITE_OK &&
+                         sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+      const char said = holds ? 'y' : 'n';
+      (void)!write(answer[1], &said, 1);
+      pollfd told{_letGo[0], POLLIN, 0};
+      poll(&told, 1, static_cast<int>(seconds * 1000));
+      _exit(0);
+    }
+    close(_letGo[0]);
+    close(answer[1]);
+    char said = 'n';
+    (void)!read(answer[0], &said, 1);
+    close(answer[0]);
+    _holds = said == 'y';
+  }
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+  ~OtherProgram() { LetGo(); }
+
+  // Whether its statements ran.
+  bool Holds() const { return _holds; }
+  void LetGo() {
+    if (_child <= 0) return;
+    close(_letGo[1]);
+    waitpid(std::exchange(_child, 0), nullptr, 0);
+  }
+
+ private:
+  pid_t _child = 0;
+  int _letGo[2] = {-1, -1};
+  bool _holds = false;
 };
 
 TEST_F(PreferencesTest, KeepsEachTypeAndForgetsWhatIsDeleted) {
@@ -296,6 +359,199 @@ TEST_F(PreferencesTest, OnAFullDiskItLogsOncePlaysOnAndSavesWhenItCan) {
   StepFor(3);
   Reopen();
   EXPECT_EQ(Common(), 2);
+}
+
+TEST_F(PreferencesTest, SavesThatFailAndWorkByTurnsAreLoggedOnceAMinuteAndWhenTheyWorkAgain) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{100, roomy.rlim_max};
+  // A try every two seconds for 130 seconds, each failing or working by turns.
+  for (int turn = 0; turn < 65; ++turn) {
+    setrlimit(RLIMIT_FSIZE, turn % 2 == 0 ? &full : &roomy);
+    SetAll(turn);
+    StepFor(2);
+  }
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  const std::vector<std::string> failures = TakeErrors();
+  ASSERT_THAT(failures, testing::SizeIs(3));
+  EXPECT_THAT(failures[0], testing::HasSubstr("Cannot save"));
+  EXPECT_THAT(failures[0], testing::Not(testing::HasSubstr("more")));
+  EXPECT_THAT(failures[1], testing::HasSubstr("14 more failed"));
+  std::vector<std::string> recoveries;
+  std::ranges::copy_if(logged, std::back_inserter(recoveries),
+                       [](const std::string& line) { return line.find("works again") != std::string::npos; });
+  EXPECT_THAT(recoveries, testing::SizeIs(3));
+  StepFor(3);
+  Reopen();
+  EXPECT_EQ(Common(), 64);
+}
+
+// While the game runs, another program that opens its save can neither hold it nor change it.
+TEST_F(PreferencesTest, AnotherProgramCannotHoldTheSaveFromTheGame) {
+  SetAll(1);
+  Step();
+  {
+    const OtherProgram other(PathOf("preferences.db"), "BEGIN EXCLUSIVE", 60);
+    EXPECT_FALSE(other.Holds());
+    SetAll(2);
+    engine->Quit();
+  }
+  Kill();
+  Reopen();
+  EXPECT_EQ(Common(), 2);
+}
+
+// A killed game left its newest state in the log. Another program holds the save as the next one starts.
+TEST_F(PreferencesTest, AStartWaitsForAnotherProgramThatHoldsTheSaveAndEndsIfItDoesNotLetGo) {
+  SetAll(1);
+  Preferences::Get().Sync();
+  SetAll(2);
+  Step();
+  Kill();
+  ASSERT_GT(SizeOf("preferences.db-wal"), 0u);
+  const char* hold = "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE";
+  {
+    const OtherProgram other(PathOf("preferences.db"), hold, 1.5);
+    ASSERT_TRUE(other.Holds());
+    testing::internal::CaptureStderr();
+    Reopen();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("held by another program"));
+  }
+  EXPECT_EQ(Common(), 2);
+  Kill();
+
+  const std::map<std::string, std::string> before = Snapshot(data.Path());
+  {
+    const OtherProgram other(PathOf("preferences.db"), hold, 60);
+    ASSERT_TRUE(other.Holds());
+    EXPECT_THAT([this] { Reopen(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    testing::HasSubstr(PathOf("preferences.db")), testing::HasSubstr("another program"))));
+  }
+  EXPECT_EQ(Snapshot(data.Path()), before);
+  Reopen();
+  EXPECT_EQ(Common(), 2);
+}
+
+// What the player's rights or the machine's limits keep from the game. Each start must either resume the
+// whole save or end before play naming what is wrong, and leave every file as it was.
+TEST_F(PreferencesTest, AStartThatCannotReadOrWriteTheWholeSaveEndsNamingWhyAndTouchesNothing) {
+  if (!OrdinaryUser::CanBecome()) GTEST_SKIP() << "becoming an ordinary user needs the superuser";
+  namespace fs = std::filesystem;
+  const std::string folder = data.Path();
+  const std::string longFolder = folder + "/" + std::string(240, 'l') + "/" + std::string(240, 'p');
+  struct Case {
+    const char* name;
+    // Done to the saved game by the superuser.
+    std::function<void()> change;
+    // What the message names, with the cause; none if the game plays.
+    std::vector<std::string> says;
+    const std::string* dataFolder = nullptr;
+  } cases[] = {
+      {"nothing wrong", [] {}, {}},
+      {"the database cannot be read, and its last good copy is another user's",
+       [&] {
+         chmod(PathOf("preferences.db").c_str(), 0);
+         chown(PathOf("preferences.backup.db").c_str(), 0, 0);
+         chmod(PathOf("preferences.backup.db").c_str(), 0600);
+       },
+       {PathOf("preferences.db"), "Permission denied"}},
+      {"its log cannot be read",
+       [&] { chmod(PathOf("preferences.db-wal").c_str(), 0); },
+       {PathOf("preferences.db-wal"), "Permission denied"}},
+      {"the database is read-only",
+       [&] { chmod(PathOf("preferences.db").c_str(), 0444); },
+       {PathOf("preferences.db"), "Permission denied"}},
+      {"the folder is read-only", [&] { chmod(folder.c_str(), 0555); }, {folder, "Permission denied"}},
+      {"the folder cannot be listed", [&] { chmod(folder.c_str(), 0300); }, {folder, "Permission denied"}},
+      {"the data path is a file",
+       [&] {
+         fs::rename(folder, folder + ".aside");
+         std::ofstream(folder) << "not a folder";
+       },
+       {folder, "Not a directory"}},
+      {"the folder's path is too long for the database",
+       [&] {
+         fs::create_directories(longFolder);
+         OrdinaryUser::Give(folder);
+         for (const char* name : {"preferences.db", "preferences.db-wal", "preferences.backup.db"})
+           fs::rename(PathOf(name), longFolder + "/" + name);
+       },
+       {longFolder, "characters"},
+       &longFolder},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Kill();
+    fs::remove_all(folder);
+    fs::remove_all(folder + ".aside");
+    Reopen();
+    SetAll(1);
+    Preferences::Get().Sync();
+    SetAll(2);
+    Step();
+    Kill();
+    ASSERT_GT(SizeOf("preferences.db-wal"), 0u);
+    OrdinaryUser::Give(folder);
+    test.change();
+    const std::string played = test.dataFolder ? *test.dataFolder : folder;
+    const std::string kept = fs::is_directory(folder) ? folder : folder + ".aside";
+    const std::map<std::string, std::string> before = Snapshot(kept);
+    const std::string outcome = OrdinaryUser::Run([&] {
+      EngineOptions options = TestOptions();
+      options.device.dataFolder = played;
+      Restart(options);
+      if (Common() != 2) return fmt::format("played from {}", Common());
+      SetAll(3);
+      engine->Quit();
+      return std::string("played");
+    });
+    if (test.says.empty()) {
+      EXPECT_EQ(outcome, "played");
+      Kill();
+      Reopen();
+      EXPECT_EQ(Common(), 3);
+      continue;
+    }
+    for (const std::string& named : test.says) EXPECT_THAT(outcome, testing::HasSubstr(named));
+    EXPECT_EQ(Snapshot(kept), before);
+  }
+  Kill();
+  fs::remove_all(folder + ".aside");
+}
+
+// With no file handle to spare once its folder is locked, a start ends, and the last good copy stays.
+TEST_F(PreferencesTest, AStartWithNoFileHandlesLeftEndsAndKeepsTheLastGoodCopy) {
+  SetAll(1);
+  engine->Quit();
+  Kill();
+  const std::map<std::string, std::string> before = Snapshot(data.Path());
+  int said[2];
+  ASSERT_EQ(pipe(said), 0);
+  const pid_t game = fork();
+  if (game == 0) {
+    const int spare = open("/dev/null", O_RDONLY);
+    close(spare);
+    // The lowest free handle is the only one.
+    const rlimit one{static_cast<rlim_t>(spare) + 1, static_cast<rlim_t>(spare) + 1};
+    setrlimit(RLIMIT_NOFILE, &one);
+    std::string outcome = "played";
+    try {
+      const Preferences preferences(data.Path());
+    } catch (const std::exception& error) {
+      outcome = error.what();
+    }
+    (void)!write(said[1], outcome.data(), outcome.size());
+    _exit(0);
+  }
+  close(said[1]);
+  std::string outcome(512, '\0');
+  outcome.resize(std::max<ssize_t>(0, read(said[0], outcome.data(), outcome.size())));
+  close(said[0]);
+  waitpid(game, nullptr, 0);
+  EXPECT_THAT(outcome, testing::HasSubstr("Too many open files"));
+  EXPECT_EQ(Snapshot(data.Path()), before);
 }
 
 TEST_F(PreferencesTest, ASecondGameOnTheFolderIsRefused) {

@@ -119,23 +119,20 @@ class ReadOnlyFolder {
   Rights _rights{};
 };
 
-TEST_F(MishapTest, InAReadOnlyFolderItLoadsPlaysOnAndSavesOnceItCan) {
+// A game that cannot be saved is not played in vain: the player is told so before playing.
+TEST_F(MishapTest, InAReadOnlyFolderItEndsBeforePlaySayingSoAndLeavesTheSave) {
   Game().SetMoney(500);
   Game().SaveInstanceData();
   Step();
   program.reset();
   {
     const ReadOnlyFolder locked(data.Path());
-    Launch();
-    EXPECT_EQ(Game().Money(), 500);
-    Game().SetMoney(77);
-    Game().SaveInstanceData();
-    StepFor(5);
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Cannot save")));
+    EXPECT_THAT([this] { Launch(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    testing::HasSubstr(data.Path()), testing::HasSubstr("cannot be written"))));
   }
-  StepFor(3);
-  Relaunch();
-  EXPECT_EQ(Game().Money(), 77);
+  Launch();
+  EXPECT_EQ(Game().Money(), 500);
   EXPECT_TRUE(MachineStands());
 }
 

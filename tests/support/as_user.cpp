@@ -1,0 +1,57 @@
+#include "tests/support/as_user.h"
+
+#include <fmt/core.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <exception>
+
+namespace fs = std::filesystem;
+
+bool OrdinaryUser::CanBecome() { return geteuid() == 0; }
+
+void OrdinaryUser::Give(const fs::path& path) {
+  if (lchown(path.c_str(), kId, kId) != 0)
+    throw fs::filesystem_error("cannot give", path, {errno, std::generic_category()});
+  if (!fs::is_directory(fs::symlink_status(path))) return;
+  for (const auto& entry : fs::recursive_directory_iterator(path)) {
+    if (lchown(entry.path().c_str(), kId, kId) != 0)
+      throw fs::filesystem_error("cannot give", entry.path(), {errno, std::generic_category()});
+  }
+}
+
+std::string OrdinaryUser::Run(const std::function<std::string()>& body) {
+  int answer[2];
+  if (pipe(answer) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child < 0) return "no child";
+  if (child == 0) {
+    close(answer[0]);
+    std::string said;
+    if (setgroups(0, nullptr) != 0 || setresgid(kId, kId, kId) != 0 || setresuid(kId, kId, kId) != 0) {
+      said = "cannot become the user";
+    } else {
+      try {
+        said = body();
+      } catch (const std::exception& error) {
+        said = fmt::format("threw: {}", error.what());
+      }
+    }
+    for (std::string_view left = said; !left.empty();) {
+      const ssize_t written = write(answer[1], left.data(), left.size());
+      if (written <= 0) break;
+      left.remove_prefix(written);
+    }
+    _exit(0);
+  }
+  close(answer[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t got; (got = read(answer[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+  close(answer[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return fmt::format("the child ended by signal {}", WTERMSIG(status));
+  return said;
+}
