@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <csignal>
+#include <optional>
 #include <random>
 
 #include "engine/assets/assets.h"
@@ -8,20 +10,29 @@
 #include "engine/window/window.h"
 #include "launcher/program.h"
 
-int main() try {
-  std::string dataFolder = DefaultDataFolder();
-  Window window("Moccaro");
-  ProgramOptions options;
-  options.engine.device = window.DescribeDevice();
-  options.engine.device.dataFolder = std::move(dataFolder);
-  options.engine.seed = std::random_device()();
-  options.engine.now = ReadSystemClock();
-  Program program(options);
-  if (const auto icon = Bitmap::DecodePng(Assets::Get().Open("ui/splash/mascot", ".png").ReadBytes()))
-    window.SetIcon(*icon);
-  window.Run(program.GetEngine());
-  return 0;
-} catch (const std::exception& error) {
-  fmt::print(stderr, "Moccaro cannot run: {}\n", error.what());
-  return 1;
+int main() {
+  // A write past the file-size limit then fails as on a full disk, which the game survives, instead of ending
+  // the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::optional<Window> window;
+  try {
+    std::string dataFolder = DefaultDataFolder();
+    window.emplace("Moccaro");
+    ProgramOptions options;
+    options.engine.device = window->DescribeDevice();
+    options.engine.device.dataFolder = std::move(dataFolder);
+    options.engine.seed = std::random_device()();
+    options.engine.now = ReadSystemClock();
+    Program program(options);
+    if (const auto icon = Bitmap::DecodePng(Assets::Get().Open("ui/splash/mascot", ".png").ReadBytes()))
+      window->SetIcon(*icon);
+    window->Run(program.GetEngine());
+    return 0;
+  } catch (const std::exception& error) {
+    const std::string message = fmt::format("Moccaro cannot run: {}", error.what());
+    fmt::print(stderr, "{}\n", message);
+    // Someone who started it from the desktop sees no terminal.
+    if (window) window->Tell(message);
+    return 1;
+  }
 }

@@ -63,6 +63,11 @@ DeviceInfo Window::DescribeDevice() const {
   return device;
 }
 
+void Window::Tell(const std::string& message) const {
+  SDL_Window* window = _context.GetWindow();
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), message.c_str(), window);
+}
+
 void Window::Run(Engine& engine) {
   AudioOutput speakers;
   _lastFrame = _nextFrame = Clock::now();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "engine/core/device.h"
 #include "engine/render/renderer.h"
@@ -21,6 +22,8 @@ class Window {
   DeviceInfo DescribeDevice() const;
   // What the desktop shows for the window in its task bar and switcher.
   void SetIcon(const Bitmap& picture);
+  // Shows the player a message that needs no game to read, over the window, until it is dismissed.
+  void Tell(const std::string& message) const;
 
   // Runs frames until the window is closed, the process is told to end or the game asks to quit, and then
   // lets the game save. Without focus no frames run, and it sleeps.

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdlib>
 
 #include "engine/storage/temporary_folder.h"
@@ -91,6 +92,8 @@ void AddOptions(CLI::App& app, PlaytestOptions& options, std::string& recording)
 #endif
 
 int main(int argc, char** argv) try {
+  // A write past the file-size limit then fails as on a full disk, as it does in the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app("Plays the real game by touch, checks it as it goes, and prints its figures as JSON");
   PlaytestOptions options{.countAllocations = [] { return allocationCount; }};
   std::string recording;
