@@ -25,6 +25,25 @@ std::string PreferredLocale() {
   return locales->country ? std::string(locales->language) + "_" + locales->country : locales->language;
 }
 
+// In lines of at most `width` characters, broken between words where they are short enough.
+std::string Wrapped(std::string_view text, size_t width) {
+  std::string lines;
+  size_t column = 0;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find(' '), text.size());
+    std::string_view word = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    for (; !word.empty(); word.remove_prefix(std::min(word.size(), width))) {
+      const size_t size = std::min(word.size(), width);
+      if (column > 0) lines += column + 1 + size > width ? '\n' : ' ';
+      column = lines.empty() || lines.back() == '\n' ? 0 : column + 1;
+      lines += word.substr(0, size);
+      column += size;
+    }
+  }
+  return lines;
+}
+
 }  // namespace
 
 Window::Window(const char* title) : _context(GlContext::Kind::OnScreen, title) {
@@ -64,8 +83,13 @@ DeviceInfo Window::DescribeDevice() const {
 }
 
 void Window::Tell(const std::string& message) const {
+  // The box is as wide as its longest line, and a path may be long.
+  constexpr size_t kLineLength = 64;
+  // An empty window behind the box would look like a game that hangs.
   SDL_Window* window = _context.GetWindow();
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), message.c_str(), window);
+  SDL_HideWindow(window);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window),
+                           Wrapped(message, kLineLength).c_str(), nullptr);
 }
 
 void Window::Run(Engine& engine) {
