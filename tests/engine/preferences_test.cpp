@@ -49,6 +49,16 @@ struct PreferencesTest : EngineTest {
   }
   void Remove(std::string_view name) const { std::filesystem::remove(data.Path() + "/" + std::string(name)); }
   std::string PathOf(std::string_view name) const { return data.Path() + "/" + std::string(name); }
+  // As a game killed in play leaves its save: 1 for every key in the file and its last good copy, 2 in the
+  // log.
+  void KillWithTheNewestInTheLog() {
+    SetAll(1);
+    Preferences::Get().Sync();
+    SetAll(2);
+    Step();
+    Kill();
+    ASSERT_GT(SizeOf("preferences.db-wal"), 0u);
+  }
   // Every file below the folder, by name, with its rights and a digest of its bytes.
   static std::map<std::string, std::string> Snapshot(const std::string& folder) {
     std::map<std::string, std::string> files;
@@ -402,14 +412,9 @@ TEST_F(PreferencesTest, AnotherProgramCannotHoldTheSaveFromTheGame) {
   EXPECT_EQ(Common(), 2);
 }
 
-// A killed game left its newest state in the log. Another program holds the save as the next one starts.
+// Another program holds the save of a killed game as the next one starts.
 TEST_F(PreferencesTest, AStartWaitsForAnotherProgramThatHoldsTheSaveAndEndsIfItDoesNotLetGo) {
-  SetAll(1);
-  Preferences::Get().Sync();
-  SetAll(2);
-  Step();
-  Kill();
-  ASSERT_GT(SizeOf("preferences.db-wal"), 0u);
+  KillWithTheNewestInTheLog();
   const char* hold = "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE";
   {
     const OtherProgram other(PathOf("preferences.db"), hold, 1.5);
@@ -487,12 +492,7 @@ TEST_F(PreferencesTest, AStartThatCannotReadOrWriteTheWholeSaveEndsNamingWhyAndT
     fs::remove_all(folder);
     fs::remove_all(folder + ".aside");
     Reopen();
-    SetAll(1);
-    Preferences::Get().Sync();
-    SetAll(2);
-    Step();
-    Kill();
-    ASSERT_GT(SizeOf("preferences.db-wal"), 0u);
+    KillWithTheNewestInTheLog();
     OrdinaryUser::Give(folder);
     test.change();
     const std::string played = test.dataFolder ? *test.dataFolder : folder;
