@@ -67,8 +67,12 @@ DateTime ReadSystemClock() {
   using namespace std::chrono;
   const system_clock::duration sinceEpoch = system_clock::now().time_since_epoch();
   const seconds whole = floor<seconds>(sinceEpoch);
-  const std::time_t now = whole.count();
+  return InSystemZone({whole.count(), duration<double>(sinceEpoch - whole).count()});
+}
+
+DateTime InSystemZone(DateTime moment) {
+  const std::time_t time = moment.seconds;
   std::tm local{};
-  localtime_r(&now, &local);
-  return {now + local.tm_gmtoff, duration<double>(sinceEpoch - whole).count()};
+  localtime_r(&time, &local);
+  return {moment.seconds + local.tm_gmtoff, moment.fraction};
 }

@@ -52,3 +52,5 @@ class WallClock : public Facility<WallClock> {
 
 // The machine's own local time, to the fraction of a second. Only the launcher reads it.
 DateTime ReadSystemClock();
+// A moment, given as UTC, as the machine's clock in its zone (TZ) shows it.
+DateTime InSystemZone(DateTime moment);
