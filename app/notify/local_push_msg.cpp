@@ -41,7 +41,7 @@ void LocalPushMsg::RegistMobileNotifications() {
   const auto queue = [&texts](int pair, int hours) {
     const auto& [title, body] = texts->In(DeviceLanguage())[pair];
     Velquin::Core::MobileNotificationRegister::Get().notificationMessageList.push_back(
-        {title, body, {WallClock::Now().seconds + hours * kSecondsPerHour}});
+        {title, body, WallClock::Now().Later(hours * kSecondsPerHour)});
   };
   queue(order[0], 3);
   queue(order[1], 12);

@@ -33,7 +33,7 @@ void MobileNotificationRegister::RegistNotification_Device(std::string_view titl
                                                            DateTime time) {
   Log::Info("RegistNotification = {}:{} ({})", title, msg, time.ToString());
   if (BuildSetting::IS_DEV() && Preferences::GetInt(kTestedKey) == 0) {
-    time = {WallClock::Now().seconds + kTestDelaySeconds};
+    time = WallClock::Now().Later(kTestDelaySeconds);
   }
   RegistNotification_Android(title, msg, time);
 }

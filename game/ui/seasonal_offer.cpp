@@ -14,8 +14,12 @@ constexpr int64_t kMinute = 60;
 constexpr int64_t kHour = 60 * kMinute;
 constexpr int64_t kDay = DateTime::kSecondsPerDay;
 
-// From the clock each time: a float of several days is too coarse to count frames off.
-int64_t SecondsLeft() { return DateTime::From(2023, 2, 1).seconds - WallClock::Now().seconds; }
+// From the clock each time: a float of several days is too coarse to count frames off. It ends at midnight on
+// the player's calendar.
+int64_t SecondsLeft() {
+  const DateTime now = WallClock::Now();
+  return DateTime::From(2023, 2, 1, 0, 0, 0, now.offset).seconds - now.seconds;
+}
 
 }  // namespace
 

@@ -155,8 +155,8 @@ TEST_F(StartUpTest, QueuedRemindersComeInAMinuteOnlyTheFirstTimeInDevelopment) {
   MobileNotificationRegister::RegistMobileNotification();
   MobileNotificationRegister::RegistMobileNotification();
   EXPECT_THAT(TakeCalls("notifications.schedule channel:game_channel0"),
-              ElementsAre(EndsWith("01 12:01:00"), EndsWith("01 12:01:00"), EndsWith("01 15:00:00"),
-                          EndsWith("02 00:00:00")));
+              ElementsAre(EndsWith("01 12:01:00+00:00"), EndsWith("01 12:01:00+00:00"),
+                          EndsWith("01 15:00:00+00:00"), EndsWith("02 00:00:00+00:00")));
 }
 
 }  // namespace

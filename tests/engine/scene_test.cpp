@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/probe.h"
+#include "tests/support/time_zone.h"
 
 using testing::ElementsAre;
 
@@ -160,10 +161,89 @@ TEST_F(SceneTest, TheWallClockKeepsTheFractionItIsSetTo) {
 }
 
 TEST(DateTimeTest, ParsesOnlyPossibleDates) {
-  EXPECT_EQ(DateTime::Parse("2028-02-29T23:59:58")->ToString(), "2028-02-29 23:59:58");
+  const TimeZoneScope utc("UTC");
+  EXPECT_EQ(DateTime::Parse("2028-02-29T23:59:58")->ToString(), "2028-02-29 23:59:58+00:00");
   for (const char* bad :
-       {"", "2026-02-29 00:00:00", "2026-06-01 24:00:00", "01.06.2026 12:00:00", "2026-06-01 12:00"}) {
+       {"", "2026-02-29 00:00:00", "2026-06-01 24:00:00", "01.06.2026 12:00:00", "2026-06-01 12:00",
+        "2026-02-29 00:00:00+00:00", "2026-06-01 12:00:00+9:00", "2026-06-01 12:00:00+09:60",
+        "2026-06-01 12:00:00 09:00", "2026-06-01 12:00:00+24:00", "2026-06-01 12:00:00-00:00",
+        "2026-06-01 12:00:00Z", "2026-06-01 12:00:00+09:00:00"}) {
     EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+  }
+}
+
+// A stamp with an offset names that moment in any zone; one without, as older saves have them, is the local
+// time of the zone in TZ, with the offset that it has at that time of year.
+TEST(DateTimeTest, AStampNamesTheSameMomentWhereverItIsRead) {
+  const struct {
+    const char* zone;
+    const char* text;
+    DateTime moment;
+    const char* written;
+  } kCases[] = {
+      {"UTC", "2026-06-01 12:00:00", DateTime::From(2026, 6, 1, 12), "2026-06-01 12:00:00+00:00"},
+      {"UTC", "2026-06-01T21:00:00+09:00", DateTime::From(2026, 6, 1, 12), "2026-06-01 21:00:00+09:00"},
+      {"Pacific/Kiritimati", "2026-06-01 12:00:00+00:00", DateTime::From(2026, 6, 1, 12),
+       "2026-06-01 12:00:00+00:00"},
+      {"Pacific/Honolulu", "2026-06-01 02:00:00", DateTime::From(2026, 6, 1, 12),
+       "2026-06-01 02:00:00-10:00"},
+      {"Asia/Tokyo", "2026-06-01 21:00:00", DateTime::From(2026, 6, 1, 12), "2026-06-01 21:00:00+09:00"},
+      {"Asia/Kathmandu", "2026-06-01 17:45:00", DateTime::From(2026, 6, 1, 12), "2026-06-01 17:45:00+05:45"},
+      {"America/St_Johns", "2026-06-01 09:30:00", DateTime::From(2026, 6, 1, 12),
+       "2026-06-01 09:30:00-02:30"},
+      {"Europe/Berlin", "2026-01-15 13:00:00", DateTime::From(2026, 1, 15, 12), "2026-01-15 13:00:00+01:00"},
+      {"Europe/Berlin", "2026-07-15 14:00:00", DateTime::From(2026, 7, 15, 12), "2026-07-15 14:00:00+02:00"},
+      {"Europe/Berlin", "2026-12-31 23:30:00-05:00", DateTime::From(2027, 1, 1, 4, 30),
+       "2026-12-31 23:30:00-05:00"},
+  };
+  for (const auto& [zone, text, moment, written] : kCases) {
+    const TimeZoneScope inZone(zone);
+    const std::optional<DateTime> parsed = DateTime::Parse(text);
+    ASSERT_TRUE(parsed) << text << " in " << zone;
+    EXPECT_EQ(parsed->seconds, moment.seconds) << text << " in " << zone << " is " << parsed->ToString();
+    EXPECT_EQ(parsed->ToString(), written) << text << " in " << zone;
+
+    // What is written back is read as the same moment again, also in a zone half a world away.
+    TimeZoneScope::Set("Pacific/Chatham");
+    const std::optional<DateTime> again = DateTime::Parse(parsed->ToString());
+    ASSERT_TRUE(again) << parsed->ToString();
+    EXPECT_EQ(again->seconds, moment.seconds) << written;
+    EXPECT_EQ(again->ToString(), written);
+  }
+}
+
+// Whatever the zone does meanwhile, the clock's moments are as far apart as the time that passed.
+TEST(DateTimeTest, TheMachinesClockMeasuresAbsencesAcrossZonesAndDaylightSaving) {
+  const struct {
+    const char* left;
+    DateTime leftAt;
+    const char* back;
+    const char* shownLeft;
+    const char* shownBack;
+  } kCases[] = {
+      {"UTC", DateTime::From(2026, 6, 1, 12), "Pacific/Kiritimati", "2026-06-01 12:00:00+00:00",
+       "2026-06-02 02:00:02+14:00"},
+      {"UTC", DateTime::From(2026, 6, 1, 12), "Pacific/Honolulu", "2026-06-01 12:00:00+00:00",
+       "2026-06-01 02:00:02-10:00"},
+      // Berlin's clocks go back an hour at 01:00 UTC on the last Sunday of October, and on in March.
+      {"Europe/Berlin", DateTime::From(2026, 10, 25, 0, 59, 59), "Europe/Berlin", "2026-10-25 02:59:59+02:00",
+       "2026-10-25 02:00:01+01:00"},
+      {"Europe/Berlin", DateTime::From(2026, 3, 29, 0, 59, 59), "Europe/Berlin", "2026-03-29 01:59:59+01:00",
+       "2026-03-29 03:00:01+02:00"},
+  };
+  for (const auto& [left, leftAt, back, shownLeft, shownBack] : kCases) {
+    TimeZoneScope zone(left);
+    const DateTime gone = InSystemZone(leftAt);
+    const std::string written = gone.ToString();
+    zone.Set(back);
+    const DateTime returned = InSystemZone({leftAt.seconds + 2});
+    EXPECT_EQ(written, shownLeft);
+    EXPECT_EQ(returned.ToString(), shownBack);
+    EXPECT_EQ(returned.SecondsSince(gone), 2) << shownLeft << " to " << shownBack;
+    EXPECT_LT(gone, returned) << shownLeft << " to " << shownBack;
+    const std::optional<DateTime> stored = DateTime::Parse(written);
+    ASSERT_TRUE(stored) << written;
+    EXPECT_EQ(returned.SecondsSince(*stored), 2) << written << " to " << shownBack;
   }
 }
 

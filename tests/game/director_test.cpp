@@ -27,6 +27,7 @@
 #include "game/ui/ui_manager.h"
 #include "tests/game/game_test.h"
 #include "tests/game/test_cafe.h"
+#include "tests/support/time_zone.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class DirectorTest : public GameTest {
 
   void StayAway(int minutes) {
     program->GetEngine().SetFocus(false);
-    WallClock::Set({WallClock::Now().seconds + minutes * 60});
+    WallClock::Set(WallClock::Now().Later(minutes * 60));
     Step();
   }
 
@@ -88,6 +89,8 @@ TEST_F(DirectorTest, ItSavesByItselfAMinuteAfterTheLastSave) {
 }
 
 TEST_F(DirectorTest, TheFirstLaunchIsKeptOnATwelveHourClockAndABadOneStartsAgain) {
+  // It has no offset, so it is read in the zone of the machine, which here is the clock's.
+  const TimeZoneScope utc("UTC");
   const DateTime afternoon = DateTime::From(2026, 3, 10, 15, 4, 5);
   WallClock::Set(afternoon);
   Preferences::SetText("gm_fd", "last spring");
@@ -378,7 +381,7 @@ TEST_F(DirectorTest, TheMinutesAwayAreCountedAlsoWhenTooFewToPay) {
   ASSERT_EQ(Game().OfflineMinutes(), 30);
   Game().GetOfflineReward(1);
   program->GetEngine().SetFocus(false);
-  WallClock::Set({WallClock::Now().seconds + 299});
+  WallClock::Set(WallClock::Now().Later(299));
   Step();
   program->GetEngine().SetFocus(true);
   EXPECT_EQ(Game().OfflineMinutes(), 4);
@@ -399,6 +402,69 @@ TEST_F(DirectorTest, AnUnclaimedRewardSurvivesSavesKillsAndQuittingFromTheBackgr
   Relaunch();
   EXPECT_EQ(Game().Money(), 41 * 4);
   EXPECT_EQ(Game().OfflineReward(), 0);
+}
+
+// The stamp names a moment, so going east or west, or the clocks going back or on, moves no absence.
+TEST_F(DirectorTest, ACafeLeftInOneZoneAndOpenedInAnotherPaysOnlyForTheTimeThatPassed) {
+  const struct {
+    const char* left;
+    DateTime stamped;
+    const char* back;
+  } kCases[] = {
+      {"UTC", DateTime::From(2026, 6, 2, 12), "Pacific/Kiritimati"},
+      {"UTC", DateTime::From(2026, 6, 3, 12), "Pacific/Honolulu"},
+      // Berlin's clocks go back an hour at 01:00 UTC on the last Sunday of October, and on in March.
+      {"Europe/Berlin", DateTime::From(2026, 10, 25, 0, 59, 59), "Europe/Berlin"},
+      {"Europe/Berlin", DateTime::From(2027, 3, 28, 0, 59, 59), "Europe/Berlin"},
+  };
+  BuyTheDoorAndATable();
+  TimeZoneScope zone("UTC");
+  for (const auto& [left, stamped, back] : kCases) {
+    const auto quitAt = [this](int64_t seconds) {
+      WallClock::Set(InSystemZone({seconds}));
+      program->GetEngine().Quit();
+    };
+    zone.Set(left);
+    quitAt(stamped.seconds);
+    zone.Set(back);
+    options.engine.now = InSystemZone({stamped.seconds + 2});
+    Launch();
+    const std::string trip = fmt::format("{} to {} at {}", left, back, stamped.ToString());
+    EXPECT_EQ(Game().OfflineMinutes(), 0) << trip;
+    EXPECT_EQ(Game().OfflineReward(), 0) << trip;
+
+    quitAt(stamped.seconds + 2);
+    options.engine.now = InSystemZone({stamped.seconds + 2 + 30 * 60});
+    Launch();
+    EXPECT_EQ(Game().OfflineMinutes(), 30) << trip << ", then half an hour";
+    EXPECT_EQ(Game().OfflineReward(), 30 * 2 * 2) << trip << ", then half an hour";
+    Game().GetOfflineReward(1);
+  }
+}
+
+// Saves from before stamps had an offset hold the local time of the player's zone, and pay as they did.
+TEST_F(DirectorTest, AStampWithoutAnOffsetIsTheLocalTimeOfTheZone) {
+  const struct {
+    const char* zone;
+    const char* stamp;
+    DateTime back;
+  } kCases[] = {
+      {"UTC", "2026-06-02 12:00:00", DateTime::From(2026, 6, 2, 12, 30)},
+      {"Asia/Tokyo", "2026-06-03 21:00:00", DateTime::From(2026, 6, 3, 12, 30)},
+      {"Pacific/Honolulu", "2026-06-04 02:00:00", DateTime::From(2026, 6, 4, 12, 30)},
+      {"Europe/Berlin", "2026-07-15 14:00:00", DateTime::From(2026, 7, 15, 12, 30)},
+  };
+  BuyTheDoorAndATable();
+  TimeZoneScope zone("UTC");
+  for (const auto& [name, stamp, back] : kCases) {
+    zone.Set(name);
+    program->GetEngine().Quit();
+    options.engine.now = InSystemZone(back);
+    Launch([stamp] { Preferences::SetText("Stage_0_lastConnectTime", stamp); });
+    EXPECT_EQ(Game().OfflineMinutes(), 30) << stamp << " in " << name;
+    EXPECT_EQ(Game().OfflineReward(), 30 * 2 * 2) << stamp << " in " << name;
+    Game().GetOfflineReward(1);
+  }
 }
 
 TEST_F(DirectorTest, OneAbsenceIsPaidOnceWhetherInThePopupOrOnTheMap) {

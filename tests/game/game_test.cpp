@@ -26,7 +26,7 @@ void GameTest::Launch(const Action& tamper) {
 }
 
 void GameTest::Relaunch(int minutesLater, const Action& tamper) {
-  options.engine.now = {WallClock::Now().seconds + int64_t{minutesLater} * 60};
+  options.engine.now = WallClock::Now().Later(int64_t{minutesLater} * 60);
   Launch(tamper);
 }
 

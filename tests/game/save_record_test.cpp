@@ -29,7 +29,7 @@ TEST_F(SaveRecordTest, IsStoredInTheFormThatPlayersSavesHaveAndComesBackTheSame)
   record.Save();
 
   const std::pair<std::string, std::string> kTexts[] = {
-      {"lastConnectTime", "2026-06-01 12:00:00"},
+      {"lastConnectTime", "2026-06-01 12:00:00+00:00"},
       {"nodeGrade", "2;-1;0"},
       {"tableGarbage", "Garbage02;Total"},
       {"createAreaCostCount", "Money_40,Coffee_2;;Money_15"},

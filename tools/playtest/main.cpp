@@ -50,10 +50,10 @@ void AddOptions(CLI::App& app, PlaytestOptions& options, std::string& recording)
       "--now",
       [&](const std::string& text) {
         const std::optional<DateTime> now = DateTime::Parse(text);
-        if (!now) throw CLI::ValidationError("--now", "expected a time such as 2026-06-01T12:00:00");
+        if (!now) throw CLI::ValidationError("--now", "expected a time such as 2026-06-01T12:00:00+09:00");
         options.now = *now;
       },
-      "The wall clock at the start");
+      "The wall clock at the start, in the zone of TZ unless it has an offset");
   app.add_option_function<std::vector<int>>(
          "--size",
          [&](const std::vector<int>& size) {
@@ -101,6 +101,8 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(app, argc, argv);
   options.recordsSound = !recording.empty();
   if (app.count("--until") && !app.count("--seconds")) options.seconds = kSecondsForAGoal;
+  // The game's clock is in the machine's zone, as it is for the real game.
+  options.now = InSystemZone(options.now);
 
   std::optional<TemporaryFolder> fresh;
   if (options.dataFolder.empty()) options.dataFolder = fresh.emplace().Path();
