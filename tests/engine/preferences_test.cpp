@@ -523,6 +523,9 @@ TEST_F(PreferencesTest, AStartThatCannotReadOrWriteTheWholeSaveEndsNamingWhyAndT
 
 // With no file handle to spare once its folder is locked, a start ends, and the last good copy stays.
 TEST_F(PreferencesTest, AStartWithNoFileHandlesLeftEndsAndKeepsTheLastGoodCopy) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers need file handles of their own to check what is thrown";
+#endif
   SetAll(1);
   engine->Quit();
   Kill();
