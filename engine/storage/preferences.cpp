@@ -154,7 +154,9 @@ void Preferences::Load() {
     // A full disk may keep SQLite from making what it needs beside the file. The file alone is the whole save
     // while its log holds nothing.
     if (!error.isNoRoom || SizeOf(_path + kLogs[0]) > 0) throw CannotOpen(_path, error.what());
-    _values = TryPeek(_path).value_or(PreferenceMap());
+    std::optional<PreferenceMap> values = TryPeek(_path);
+    if (!values) return Resume("cannot be read (it fails the integrity check)");
+    _values = std::move(*values);
   }
 }
 
