@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <dlfcn.h>
 
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,10 +18,69 @@ DisplayWatch* watched = nullptr;
 XErrorHandler outerErrorHandler = nullptr;
 XIOErrorHandler outerConnectionHandler = nullptr;
 
+// Gives every connection to an X server that the process holds, whoever opened it, the same exit handler:
+// SDL keeps one of its own besides the window's, to wake itself from a wait. Xlib lists no connections, and
+// it takes up a connection's exit handler before it calls the process's handler, so the handler has to be in
+// place before the connection fails, and each connection has to be known as it opens.
+class ExitHandlers {
+ public:
+  // Never destroyed, since connections may still close while the process ends.
+  static ExitHandlers& Get() {
+    static auto* const handlers = new ExitHandlers;
+    return *handlers;
+  }
+
+  // Null for Xlib's own, which ends the process. It is kept for the connections still to open.
+  void Set(XIOErrorExitHandler handler, void* data) {
+    const std::lock_guard lock(_lock);
+    _handler = handler;
+    _data = data;
+    for (Display* connection : _connections) XSetIOErrorExitHandler(connection, handler, data);
+  }
+
+  void Opened(Display* connection) {
+    const std::lock_guard lock(_lock);
+    _connections.push_back(connection);
+    if (_handler) XSetIOErrorExitHandler(connection, _handler, _data);
+  }
+
+  void Closing(Display* connection) {
+    const std::lock_guard lock(_lock);
+    std::erase(_connections, connection);
+  }
+
+ private:
+  std::mutex _lock;
+  std::vector<Display*> _connections;
+  XIOErrorExitHandler _handler = nullptr;
+  void* _data = nullptr;
+};
+
+// Xlib's, which these stand in for.
+template <typename Function>
+Function* Next(const char* name) {
+  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
 }  // namespace
 
+// Whoever opens or closes a connection calls these in Xlib's place, unless it reached Xlib through a handle
+// of its own from dlopen.
+extern "C" Display* XOpenDisplay(const char* name) {
+  static auto* const xlibOpen = Next<Display*(const char*)>("XOpenDisplay");
+  Display* connection = xlibOpen(name);
+  if (connection) ExitHandlers::Get().Opened(connection);
+  return connection;
+}
+
+extern "C" int XCloseDisplay(Display* connection) {
+  static auto* const xlibClose = Next<int(Display*)>("XCloseDisplay");
+  ExitHandlers::Get().Closing(connection);
+  return xlibClose(connection);
+}
+
 struct DisplayWatch::Hooks {
-  // Each call that finds the connection gone calls both. Returning lets that call fail.
+  // Each call that finds a connection gone calls both. Returning lets that call fail.
   static int OnBrokenConnection(Display*) { return 0; }
   static void OnLostDisplay(Display*, void* watch) {
     static_cast<DisplayWatch*>(watch)->_loss = kDisplayGone;
@@ -51,8 +113,11 @@ DisplayWatch::DisplayWatch(SDL_Window* window) {
   _display = system.info.x11.display;
   _window = system.info.x11.window;
   watched = this;
-  // Xlib's own would end the process; this leaves what follows to the display's exit handler.
+  // Xlib's own would end the process; this leaves what follows to the connection's exit handler.
   outerConnectionHandler = XSetIOErrorHandler(Hooks::OnBrokenConnection);
+  // Whichever connection finds the display gone first, SDL's own included. The window's is known from SDL
+  // even if SDL opened it past these.
+  ExitHandlers::Get().Set(Hooks::OnLostDisplay, this);
   XSetIOErrorExitHandler(system.info.x11.display, Hooks::OnLostDisplay, this);
   outerErrorHandler = XSetErrorHandler(Hooks::OnError);
   // A window that is destroyed while nothing is drawn in it fails no call; but SDL hears of it.
@@ -65,6 +130,7 @@ DisplayWatch::~DisplayWatch() {
   SDL_DelEventWatch(Hooks::OnEvent, this);
   SDL_EventState(SDL_SYSWMEVENT, _wasSeeingSystemEvents ? SDL_ENABLE : SDL_DISABLE);
   XSetErrorHandler(outerErrorHandler);
+  ExitHandlers::Get().Set(nullptr, nullptr);
   XSetIOErrorExitHandler(static_cast<Display*>(_display), nullptr, nullptr);
   XSetIOErrorHandler(outerConnectionHandler);
   watched = nullptr;

@@ -4,9 +4,10 @@ struct SDL_Window;
 
 // Tells when a window's X display goes away under it (its server ends, or cuts this program off), or the
 // window itself is destroyed by someone else. Left to itself, Xlib would end the process on the spot with the
-// game unsaved; while this watches, the calls that still reach the window fail instead, and whoever runs the
-// frames can stop between two of them. It sees the window's end among the window's events, so it also tells
-// while nothing is drawn. One window is watched at a time; one not on X is not watched.
+// game unsaved; while this watches, the calls that still reach the display fail instead, over whichever of
+// the process's connections, and whoever runs the frames can stop between two of them. It sees the window's
+// end among the window's events, so it also tells while nothing is drawn. One window is watched at a time;
+// one not on X is not watched.
 class DisplayWatch {
  public:
   explicit DisplayWatch(SDL_Window* window);
