@@ -173,20 +173,33 @@ TEST_F(MishapTest, BeingToldToEndSavesFirst) {
 
 TEST_F(MishapTest, LosingTheDisplayOrTheWindowSavesFirst) {
   using namespace std::chrono_literals;
-  const std::pair<const char*, void (*)(PrivateDisplay&)> losses[] = {
-      {"the display went away", [](PrivateDisplay& display) { display.ShutDown(); }},
-      {"the window was destroyed", [](PrivateDisplay& display) { display.DestroyWindows("Test"); }},
+  const struct {
+    const char* what;
+    const char* loss;
+    void (*takeAway)(PrivateDisplay&);
+  } losses[] = {
+      {"the server ends", "the display went away", [](PrivateDisplay& display) { display.ShutDown(); }},
+      {"the window is destroyed", "the window was destroyed",
+       [](PrivateDisplay& display) { display.DestroyWindows("Test"); }},
       // A window off the screen is asked for nothing more, so its end fails no call.
-      {"the window was destroyed",
+      {"the window is hidden, then destroyed", "the window was destroyed",
        [](PrivateDisplay& display) {
          display.HideWindows("Test");
          std::this_thread::sleep_for(std::chrono::milliseconds(500));
          display.DestroyWindows("Test");
        }},
+      // The window hears of its return to the screen as the server ends, and that wakes a napping SDL through
+      // a connection of SDL's own, which a game held up meanwhile finds gone first.
+      {"the window is minimised, then the server ends with the game held up", "the display went away",
+       [](PrivateDisplay& display) {
+         display.MinimiseWindows("Test");
+         std::this_thread::sleep_for(std::chrono::milliseconds(500));
+         display.ShutDownWhileHeldUp();
+       }},
   };
   for (const bool isDrawing : {true, false}) {
-    for (const auto& [loss, takeAway] : losses) {
-      SCOPED_TRACE(fmt::format("{}, {}", loss, isDrawing ? "while it draws" : "while it naps"));
+    for (const auto& [what, loss, takeAway] : losses) {
+      SCOPED_TRACE(fmt::format("{} {}", what, isDrawing ? "while it draws" : "while it naps"));
       PrivateDisplay display;
       if (!display.IsInstalled()) GTEST_SKIP() << "needs Xvfb, which is not installed";
       ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";

@@ -28,6 +28,20 @@ constexpr int kFirstNumber = 1000;
 constexpr int kProcesses = 1000;
 constexpr int kNumbersEach = 50;
 
+// The state letter of a process, as ps shows it, from its /proc/<pid>/stat; 0 once it is gone.
+char StateOf(const char* statPath) {
+  const int file = open(statPath, O_RDONLY);
+  if (file < 0) return 0;
+  // "pid (name) S ...", where the name may hold anything.
+  char line[128];
+  const ssize_t length = read(file, line, sizeof line);
+  close(file);
+  for (ssize_t i = length - 1; i >= 2; --i) {
+    if (line[i - 2] == ')') return line[i];
+  }
+  return 0;
+}
+
 }  // namespace
 
 PrivateDisplay::PrivateDisplay() {
@@ -38,7 +52,7 @@ PrivateDisplay::PrivateDisplay() {
     Start(kFirstNumber + getpid() % kProcesses * kNumbersEach + started++ % kNumbersEach);
     if (!_isInstalled) return;
     // Under a heavy load the first connections can still be refused for a while after it says it is ready.
-    for (int waited = 0; !_name.empty() && !TakesConnections(); waited += kRetryMilliseconds) {
+    for (int waited = 0; !_name.empty() && !Connect(); waited += kRetryMilliseconds) {
       if (waited >= kLongestStartMilliseconds) _name.clear();
       usleep(kRetryMilliseconds * 1000);
     }
@@ -81,10 +95,20 @@ void PrivateDisplay::Start(int number) {
   if (written.ends_with('\n') && std::atoi(written.c_str()) == number) _name = name;
 }
 
-bool PrivateDisplay::TakesConnections() const {
-  Display* display = XOpenDisplay(_name.c_str());
-  if (display) XCloseDisplay(display);
-  return display != nullptr;
+PrivateDisplay::~PrivateDisplay() {
+  ShutDown();
+  if (!_manager) return;
+  // The server is gone, and Xlib would end the process on finding that out.
+  const XIOErrorHandler outer = XSetIOErrorHandler([](Display*) { return 0; });
+  const auto carryOn = [](Display*, void*) {};
+  XSetIOErrorExitHandler(_manager, carryOn, nullptr);
+  XCloseDisplay(_manager);
+  XSetIOErrorHandler(outer);
+}
+
+bool PrivateDisplay::Connect() {
+  _manager = XOpenDisplay(_name.c_str());
+  return _manager != nullptr;
 }
 
 void PrivateDisplay::ShutDown() {
@@ -93,21 +117,50 @@ void PrivateDisplay::ShutDown() {
   waitpid(std::exchange(_server, 0), nullptr, 0);
 }
 
+void PrivateDisplay::ShutDownWhileHeldUp() {
+  if (_server <= 0) return;
+  const pid_t process = getpid();
+  const pid_t server = std::exchange(_server, 0);
+  const std::string processState = fmt::format("/proc/{}/stat", process);
+  const std::string serverState = fmt::format("/proc/{}/stat", server);
+  // The copy may only make calls that are safe in a copy of a process with threads.
+  const pid_t helper = fork();
+  if (helper == 0) {
+    kill(process, SIGSTOP);
+    while (StateOf(processState.c_str()) != 'T') usleep(kRetryMilliseconds * 1000);
+    kill(server, SIGTERM);
+    for (char state = 'R'; state && state != 'Z'; state = StateOf(serverState.c_str()))
+      usleep(kRetryMilliseconds * 1000);
+    kill(process, SIGCONT);
+    _exit(0);
+  }
+  if (helper > 0) waitpid(helper, nullptr, 0);
+  waitpid(server, nullptr, 0);
+}
+
 void PrivateDisplay::DestroyWindows(const std::string& title) const { ForEachWindow(title, XDestroyWindow); }
 
 void PrivateDisplay::HideWindows(const std::string& title) const { ForEachWindow(title, XUnmapWindow); }
 
+void PrivateDisplay::MinimiseWindows(const std::string& title) const {
+  ForEachWindow(title, [](Display* display, ::Window window) {
+    const ::Window frame = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XAddToSaveSet(display, window);
+    XReparentWindow(display, window, frame, 0, 0);
+    return XUnmapWindow(display, window);
+  });
+}
+
 void PrivateDisplay::ForEachWindow(const std::string& title, int (*act)(Display*, ::Window)) const {
-  const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(_name.c_str()), XCloseDisplay);
-  if (!display) return;
+  if (!_manager) return;
   ::Window root = 0, parent = 0, *children = nullptr;
   unsigned count = 0;
-  if (!XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &children, &count)) return;
+  if (!XQueryTree(_manager, DefaultRootWindow(_manager), &root, &parent, &children, &count)) return;
   for (unsigned i = 0; i < count; ++i) {
     char* name = nullptr;
-    if (XFetchName(display.get(), children[i], &name) && name == title) act(display.get(), children[i]);
+    if (XFetchName(_manager, children[i], &name) && name == title) act(_manager, children[i]);
     XFree(name);
   }
   XFree(children);
-  XSync(display.get(), False);
+  XSync(_manager, False);
 }

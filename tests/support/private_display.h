@@ -10,7 +10,7 @@ class PrivateDisplay {
   PrivateDisplay();
   PrivateDisplay(const PrivateDisplay&) = delete;
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;
-  ~PrivateDisplay() { ShutDown(); }
+  ~PrivateDisplay();
 
   // Whether there is an Xvfb to start.
   bool IsInstalled() const { return _isInstalled; }
@@ -19,18 +19,27 @@ class PrivateDisplay {
 
   // Ends the server and waits until it is gone.
   void ShutDown();
+  // The same, while this process is held up, as a loaded machine may hold it: it runs again only once the
+  // server is gone, and finds out on whichever connection it happens to use first.
+  void ShutDownWhileHeldUp();
   // As another program could: destroys each top-level window that has this title.
   void DestroyWindows(const std::string& title) const;
   // As a window manager does when a window is minimised: takes each such window off the screen.
   void HideWindows(const std::string& title) const;
+  // As a window manager that frames its windows minimises them: keeps each such window off the screen in a
+  // frame of the manager's. The manager connected before anyone else, so when the server ends, the manager's
+  // end comes first and puts the window back on the screen, which its owner hears of just then.
+  void MinimiseWindows(const std::string& title) const;
 
  private:
   // Sets the name if a server starts on that display.
   void Start(int number);
-  bool TakesConnections() const;
+  // Keeps the first connection that the server answers, as the window manager's.
+  bool Connect();
   void ForEachWindow(const std::string& title, int (*act)(struct _XDisplay*, unsigned long)) const;
 
   pid_t _server = 0;
   bool _isInstalled = false;
   std::string _name;
+  struct _XDisplay* _manager = nullptr;
 };
