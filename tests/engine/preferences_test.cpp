@@ -523,36 +523,26 @@ TEST_F(PreferencesTest, AStartThatCannotReadOrWriteTheWholeSaveEndsNamingWhyAndT
 
 // With no file handle to spare once its folder is locked, a start ends, and the last good copy stays.
 TEST_F(PreferencesTest, AStartWithNoFileHandlesLeftEndsAndKeepsTheLastGoodCopy) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "the sanitizers need file handles of their own to check what is thrown";
-#endif
   SetAll(1);
   engine->Quit();
   Kill();
   const std::map<std::string, std::string> before = Snapshot(data.Path());
-  int said[2];
-  ASSERT_EQ(pipe(said), 0);
-  const pid_t game = fork();
-  if (game == 0) {
+  const std::string outcome = RunApart([this] {
+    // The sanitizers check the type of what is thrown through a pipe of their own the first time they meet
+    // it, which they could not open later.
+    try {
+      throw StorageError("", false);
+    } catch (const std::exception& error) {
+      (void)error.what();
+    }
     const int spare = open("/dev/null", O_RDONLY);
     close(spare);
     // The lowest free handle is the only one.
     const rlimit one{static_cast<rlim_t>(spare) + 1, static_cast<rlim_t>(spare) + 1};
     setrlimit(RLIMIT_NOFILE, &one);
-    std::string outcome = "played";
-    try {
-      const Preferences preferences(data.Path());
-    } catch (const std::exception& error) {
-      outcome = error.what();
-    }
-    (void)!write(said[1], outcome.data(), outcome.size());
-    _exit(0);
-  }
-  close(said[1]);
-  std::string outcome(512, '\0');
-  outcome.resize(std::max<ssize_t>(0, read(said[0], outcome.data(), outcome.size())));
-  close(said[0]);
-  waitpid(game, nullptr, 0);
+    const Preferences preferences(data.Path());
+    return std::string("played");
+  });
   EXPECT_THAT(outcome, testing::HasSubstr("Too many open files"));
   EXPECT_EQ(Snapshot(data.Path()), before);
 }

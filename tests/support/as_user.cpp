@@ -9,19 +9,7 @@
 
 namespace fs = std::filesystem;
 
-bool OrdinaryUser::CanBecome() { return geteuid() == 0; }
-
-void OrdinaryUser::Give(const fs::path& path) {
-  if (lchown(path.c_str(), kId, kId) != 0)
-    throw fs::filesystem_error("cannot give", path, {errno, std::generic_category()});
-  if (!fs::is_directory(fs::symlink_status(path))) return;
-  for (const auto& entry : fs::recursive_directory_iterator(path)) {
-    if (lchown(entry.path().c_str(), kId, kId) != 0)
-      throw fs::filesystem_error("cannot give", entry.path(), {errno, std::generic_category()});
-  }
-}
-
-std::string OrdinaryUser::Run(const std::function<std::string()>& body) {
+std::string RunApart(const std::function<std::string()>& body) {
   int answer[2];
   if (pipe(answer) != 0) return "no pipe";
   const pid_t child = fork();
@@ -29,14 +17,10 @@ std::string OrdinaryUser::Run(const std::function<std::string()>& body) {
   if (child == 0) {
     close(answer[0]);
     std::string said;
-    if (setgroups(0, nullptr) != 0 || setresgid(kId, kId, kId) != 0 || setresuid(kId, kId, kId) != 0) {
-      said = "cannot become the user";
-    } else {
-      try {
-        said = body();
-      } catch (const std::exception& error) {
-        said = fmt::format("threw: {}", error.what());
-      }
+    try {
+      said = body();
+    } catch (const std::exception& error) {
+      said = fmt::format("threw: {}", error.what());
     }
     for (std::string_view left = said; !left.empty();) {
       const ssize_t written = write(answer[1], left.data(), left.size());
@@ -54,4 +38,24 @@ std::string OrdinaryUser::Run(const std::function<std::string()>& body) {
   waitpid(child, &status, 0);
   if (!WIFEXITED(status)) return fmt::format("the child ended by signal {}", WTERMSIG(status));
   return said;
+}
+
+bool OrdinaryUser::CanBecome() { return geteuid() == 0; }
+
+void OrdinaryUser::Give(const fs::path& path) {
+  const auto give = [](const fs::path& each) {
+    if (lchown(each.c_str(), kId, kId) != 0)
+      throw fs::filesystem_error("cannot give", each, {errno, std::generic_category()});
+  };
+  give(path);
+  if (!fs::is_directory(fs::symlink_status(path))) return;
+  for (const auto& entry : fs::recursive_directory_iterator(path)) give(entry.path());
+}
+
+std::string OrdinaryUser::Run(const std::function<std::string()>& body) {
+  return RunApart([&body] {
+    if (setgroups(0, nullptr) != 0 || setresgid(kId, kId, kId) != 0 || setresuid(kId, kId, kId) != 0)
+      return std::string("cannot become the user");
+    return body();
+  });
 }

@@ -4,6 +4,10 @@
 #include <functional>
 #include <string>
 
+// Runs `body` in a child process, so that what it changes of the process (rights, limits) ends with it, and
+// returns what it returned, what it threw, or why it did not return.
+std::string RunApart(const std::function<std::string()>& body);
+
 // An ordinary user that the system need not know, whose rights bind as permissions say; the superuser's
 // never do.
 class OrdinaryUser {
@@ -14,7 +18,6 @@ class OrdinaryUser {
   static bool CanBecome();
   // Gives `path` and all below it to the user.
   static void Give(const std::filesystem::path& path);
-  // Runs `body` in a child process with the user's ids and no groups, and returns what it returned, or why
-  // it did not return.
+  // RunApart, with the user's ids and no groups.
   static std::string Run(const std::function<std::string()>& body);
 };
