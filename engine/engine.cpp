@@ -100,7 +100,7 @@ void Engine::SetFocus(bool hasFocus) {
   if (!hasFocus) _facilities->preferences.Sync();
 }
 
-void Engine::Quit() {
+std::optional<std::string> Engine::Quit() {
   _facilities->scene.Broadcast([](Component& component) { component.OnQuit(); });
-  _facilities->preferences.SyncBeforeEnd();
+  return _facilities->preferences.SyncBeforeEnd();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ class Engine : public Facility<Engine> {
   void RequestQuit() { _isQuitRequested = true; }
   bool IsQuitRequested() const { return _isQuitRequested; }
   // Lets the components save, and makes that last. Destroying the engine without it is like being killed.
-  void Quit();
+  // What kept the save from lasting, for the player, if anything; it may be called again to try once more.
+  std::optional<std::string> Quit();
 
   // At the start of each frame: where outside services deliver their answers.
   Event<> frameBegan;

@@ -50,6 +50,8 @@ PreferenceKeys Differences(const PreferenceMap& stored, const PreferenceMap& val
   return keys;
 }
 
+std::optional<DateTime> Now() { return WallClock::Exists() ? std::optional(WallClock::Now()) : std::nullopt; }
+
 StorageError CannotOpen(const std::string& path, std::string_view cause) {
   return StorageError(fmt::format("the save {} cannot be opened ({})", path, cause), false);
 }
@@ -74,6 +76,7 @@ Preferences::Preferences(const std::string& folder) {
   _backupPath = folder + "/preferences.backup.db";
   CheckCanSave();
   Load();
+  _savedAt = Now();
 }
 
 void Preferences::Delete(std::string_view key) {
@@ -87,17 +90,24 @@ void Preferences::DeleteAll() {
 void Preferences::Commit() {
   const double now = Time::RealNow();
   const bool syncIsDue = now >= _nextSync && (!_isSynced || !_changed.empty());
-  if ((!_changed.empty() || syncIsDue) && now >= _nextRetry) Save(syncIsDue);
+  if ((!_changed.empty() || syncIsDue) && now >= _nextRetry && !Save(syncIsDue)) SayFailed();
 }
 
 void Preferences::Sync() {
-  if (!_changed.empty() || !_isSynced) Save(true);
+  if (!IsSaved() && !Save(true)) SayFailed();
 }
 
-void Preferences::SyncBeforeEnd() {
+// The player who ends the game, or whoever ended it, has to hear of what is not saved: nothing is tried
+// again.
+std::optional<std::string> Preferences::SyncBeforeEnd() {
   _secondsToWait = kWaitSeconds;
-  Sync();
+  const bool saved = IsSaved() || Save(true);
   _secondsToWait = 0;
+  if (saved) return std::nullopt;
+  std::string said = fmt::format("The last save of {} failed ({})", _path, _failure);
+  if (_savedAt) said += fmt::format(": it holds the game as it was at {}", _savedAt->ToString());
+  Log::Error("{}", said);
+  return said;
 }
 
 std::uintmax_t Preferences::RoomStillNeeded() const {
@@ -177,18 +187,21 @@ void Preferences::Resume(std::string_view problem) {
   _values = std::move(values).value_or(PreferenceMap());
 }
 
-void Preferences::Save(bool syncs) {
-  if (_path.empty()) return _changed.clear();
+bool Preferences::Save(bool syncs) {
+  if (_path.empty()) {
+    _changed.clear();
+    return true;
+  }
   try {
     if (_file && _file->HasMoved()) Disconnect("was removed or replaced");
     if (!_file) {
       Reconnect();
       // The last good copy may have gone with the database.
       syncs = syncs || !IsThere(_backupPath);
-    } else if (!_changed.empty()) {
-      _file->Write(_values, _changed);
     }
+    if (!_changed.empty()) _file->Write(_values, _changed);
     _changed.clear();
+    _savedAt = Now();
     _isSynced = false;
     if (syncs) {
       _file->Sync();
@@ -197,25 +210,28 @@ void Preferences::Save(bool syncs) {
       _nextSync = Time::RealNow() + kSyncSeconds;
     }
     SayWorks();
+    return true;
   } catch (const StorageError& error) {
-    // A failed write is rolled back. The next try reconnects, as the rights may have changed meanwhile, and
-    // writes whatever the file lacks.
-    if (_file && !error.isDamage) _file->GiveBackRoom();
-    _file.reset();
+    // A failed write is rolled back, and what it was to write is written at the next try. The file stays
+    // open, since closing it would let another program take it meanwhile; only a damaged one is let go, to
+    // be set aside.
+    if (_file && error.isDamage) _file.reset();
+    if (_file) _file->GiveBackRoom();
     _nextRetry = Time::RealNow() + kRetrySeconds;
-    SayFailed(error);
+    _failure = error.what();
+    return false;
   }
 }
 
 // Saves that fail and work by turns say so once a minute at most, not at every turn.
-void Preferences::SayFailed(const StorageError& error) {
+void Preferences::SayFailed() {
   const double now = Time::RealNow();
   if (_toldFailureAt && now < *_toldFailureAt + kFailureLogSeconds) {
     ++_untoldFailures;
     return;
   }
   const int untold = std::exchange(_untoldFailures, 0);
-  Log::Error("Cannot save {} ({}); trying again{}", _path, error.what(),
+  Log::Error("Cannot save {} ({}); trying again{}", _path, _failure,
              untold > 0 ? fmt::format(", as {} more failed since the last word of it", untold) : "");
   _toldFailureAt = now;
   _saysFailing = true;
@@ -235,15 +251,15 @@ void Preferences::Disconnect(std::string_view why) {
   _file.reset();
 }
 
-// What is on the disk is unknown by now, so whatever differs from memory is written.
+// What is on the disk is unknown by now, so whatever differs from memory is to be written, until it is.
 void Preferences::Reconnect() {
   if (!_lock || !_lock->IsHeld()) TakeFolderAgain();
   if (IsThere(_path)) {
     try {
-      _file = PreferenceFile::Open(_path, _secondsToWait);
-      const PreferenceMap stored = _file->ReadAll();
-      _file->Sync();  // Frees the room that a long log takes before it grows again.
-      return _file->Write(_values, Differences(stored, _values));
+      PreferenceFile file = PreferenceFile::Open(_path, _secondsToWait);
+      _changed.merge(Differences(file.ReadAll(), _values));
+      _file = std::move(file);
+      return _file->Sync();  // Frees the room that a long log takes before it grows again.
     } catch (const StorageError& error) {
       if (!error.isDamage) throw;
     }

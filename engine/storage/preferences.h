@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/facility.h"
+#include "engine/core/wall_clock.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preference_file.h"
 
@@ -46,8 +47,10 @@ class Preferences : public Facility<Preferences> {
   void Commit();
   // Commits now, and so that it survives a power cut. Also renews the last good copy.
   void Sync();
-  // The same as the game ends, waiting a little for another program that holds the save meanwhile.
-  void SyncBeforeEnd();
+  // The same as the game ends, waiting a little for another program that holds the save meanwhile. A failure
+  // is always logged, whatever was said of others, with the file, the cause and how old the save is; that
+  // line is returned. None once all is saved. It may be called again, once there may be room.
+  std::optional<std::string> SyncBeforeEnd();
 
   // The room on the disk that saving may take beyond what its files hold now. Whatever else the game writes
   // into the folder leaves it free.
@@ -65,8 +68,10 @@ class Preferences : public Facility<Preferences> {
   void CheckCanSave() const;
   void Load();
   void Resume(std::string_view problem);
-  void Save(bool syncs);
-  void SayFailed(const StorageError& error);
+  bool IsSaved() const { return _changed.empty() && _isSynced; }
+  // False if it failed, whose cause is kept in `_failure`.
+  bool Save(bool syncs);
+  void SayFailed();
   void SayWorks();
   void Disconnect(std::string_view why);
   void Reconnect();
@@ -83,6 +88,9 @@ class Preferences : public Facility<Preferences> {
   PreferenceMap _values;
   PreferenceKeys _changed;
   double _secondsToWait = 0;
+  std::string _failure;
+  // When the game was as the disk now holds it; none without a wall clock.
+  std::optional<DateTime> _savedAt;
   // Since the last line that said saving fails: failed tries not yet told, and when it was.
   int _untoldFailures = 0;
   std::optional<double> _toldFailureAt;

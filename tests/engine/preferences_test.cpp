@@ -73,6 +73,24 @@ struct PreferencesTest : EngineTest {
   }
 };
 
+// As on a full disk, for as long as it lives: this process, and any that it starts, cannot write past `bytes`
+// into any one file.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &_roomy);
+    const rlimit full{bytes, _roomy.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &_roomy); }
+
+ private:
+  rlimit _roomy{};
+};
+
 // Another process that opens the save and runs `sql` on it, holding whatever that takes for `seconds` or
 // until it is let go. It ends without closing, so it leaves the files as they were.
 class OtherProgram {
@@ -83,6 +101,11 @@ class OtherProgram {
     _child = fork();
     if (_child == 0) {
       close(_letGo[1]);
+      // Its own, not the limits that a test set on the game.
+      rlimit fileSize{};
+      getrlimit(RLIMIT_FSIZE, &fileSize);
+      fileSize.rlim_cur = fileSize.rlim_max;
+      setrlimit(RLIMIT_FSIZE, &fileSize);
       sqlite3* database = nullptr;
       const bool holds = sqlite3_open(path.c_str(), &database) == SQLITE_OK &&
                          sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -355,14 +378,10 @@ TEST_F(PreferencesTest, AFullDiskGetsItsRoomBackAndSavingCatchesUpWhenThereIsMor
 TEST_F(PreferencesTest, OnAFullDiskItLogsOncePlaysOnAndSavesWhenItCan) {
   SetAll(1);
   Step();
-  rlimit roomy{};
-  getrlimit(RLIMIT_FSIZE, &roomy);
-  const rlimit full{100, roomy.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
+  std::optional<FileSizeLimit> full(std::in_place, 100);
   SetAll(2);
   StepFor(10);
-  setrlimit(RLIMIT_FSIZE, &roomy);
+  full.reset();
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
   EXPECT_EQ(Common(), 2);
 
@@ -372,17 +391,13 @@ TEST_F(PreferencesTest, OnAFullDiskItLogsOncePlaysOnAndSavesWhenItCan) {
 }
 
 TEST_F(PreferencesTest, SavesThatFailAndWorkByTurnsAreLoggedOnceAMinuteAndWhenTheyWorkAgain) {
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit roomy{};
-  getrlimit(RLIMIT_FSIZE, &roomy);
-  const rlimit full{100, roomy.rlim_max};
   // A try every two seconds for 130 seconds, each failing or working by turns.
   for (int turn = 0; turn < 65; ++turn) {
-    setrlimit(RLIMIT_FSIZE, turn % 2 == 0 ? &full : &roomy);
+    std::optional<FileSizeLimit> full;
+    if (turn % 2 == 0) full.emplace(100);
     SetAll(turn);
     StepFor(2);
   }
-  setrlimit(RLIMIT_FSIZE, &roomy);
   const std::vector<std::string> failures = TakeErrors();
   ASSERT_THAT(failures, testing::SizeIs(3));
   EXPECT_THAT(failures[0], testing::HasSubstr("Cannot save"));
@@ -407,6 +422,52 @@ TEST_F(PreferencesTest, AnotherProgramCannotHoldTheSaveFromTheGame) {
     SetAll(2);
     engine->Quit();
   }
+  Kill();
+  Reopen();
+  EXPECT_EQ(Common(), 2);
+}
+
+// A program that reads the save while saving fails, as a backup tool or a player looking into it may, and
+// then stays open. It may not get in, and what was played is saved once there is room again.
+TEST_F(PreferencesTest, AFailedSaveKeepsTheSaveTheGamesAlone) {
+  SetAll(1);
+  Step();
+  std::optional<FileSizeLimit> full(std::in_place, 100);
+  SetAll(2);
+  StepFor(3);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
+  OtherProgram reader(PathOf("preferences.db"), "SELECT count(*) FROM preferences", 60);
+  EXPECT_FALSE(reader.Holds());
+  full.reset();
+  StepFor(3);
+  SetAll(3);
+  engine->Quit();
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  reader.LetGo();
+  Kill();
+  Reopen();
+  EXPECT_EQ(Common(), 3);
+}
+
+// However lately saving was said to fail, the last save's failure is said, and told to whoever ends the game.
+// Once there is room, a try that works saves all.
+TEST_F(PreferencesTest, ALastSaveThatFailsIsAlwaysSaidAndCanBeTriedAgain) {
+  SetAll(1);
+  Step();
+  const std::string savedAt = WallClock::Now().ToString();
+  {
+    const FileSizeLimit full(100);
+    SetAll(2);
+    StepFor(3);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
+    const std::optional<std::string> failure = engine->Quit();
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::AllOf(
+                    testing::HasSubstr("The last save of " + PathOf("preferences.db") + " failed ("),
+                    testing::HasSubstr(savedAt))));
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr(failure.value_or("none returned"))));
+  }
+  EXPECT_EQ(engine->Quit(), std::nullopt);
   Kill();
   Reopen();
   EXPECT_EQ(Common(), 2);

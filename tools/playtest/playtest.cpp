@@ -86,8 +86,8 @@ class Run {
     }
     if (!_options.screenshot.empty())
       (_surface ? *_surface : _surface.emplace()).CapturePng(_options.screenshot);
-    if (!_options.kills) Engine::Get().Quit();
-    return {reached, _inspector.Violations(), Report(reached),
+    const std::optional<std::string> failure = _options.kills ? std::nullopt : Engine::Get().Quit();
+    return {reached, _inspector.Violations(), failure, Report(reached, failure),
             _recorder ? _recorder->Take() : SoundRecording()};
   }
 
@@ -162,10 +162,12 @@ class Run {
     pace.seconds += FrameTime();
   }
 
-  std::string Report(bool reached) const {
-    nlohmann::ordered_json report{{"reached", reached},
-                                  {"violations", _inspector.Violations()},
-                                  {"game_seconds", Tenths(Time::RealNow())}};
+  std::string Report(bool reached, const std::optional<std::string>& lastSaveFailure) const {
+    nlohmann::ordered_json report{
+        {"reached", reached},
+        {"violations", _inspector.Violations()},
+        {"last_save_failed", lastSaveFailure ? nlohmann::json(*lastSaveFailure) : nlohmann::json()},
+        {"game_seconds", Tenths(Time::RealNow())}};
     const GameManager* game = Singletons::gameManager;
     report["stage"] = game ? game->StageIndex() : 0;
     report["guide"] = game ? Singletons::guideManager->GuideIndex() : 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,12 @@
 #include "tools/playtest/recorder.h"
 
 struct PlaytestResult {
-  bool Passed() const { return reached && violations.empty(); }
+  bool Passed() const { return reached && violations.empty() && !lastSaveFailure; }
 
   bool reached = false;
   std::vector<std::string> violations;
+  // What kept the game from being saved as it ended.
+  std::optional<std::string> lastSaveFailure;
   // Every figure, as one line of JSON.
   std::string report;
   // Empty unless it was recorded.
