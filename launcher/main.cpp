@@ -26,8 +26,7 @@ int main() {
     Program program(options);
     if (const auto icon = Bitmap::DecodePng(Assets::Get().Open("ui/splash/mascot", ".png").ReadBytes()))
       window->SetIcon(*icon);
-    window->Run(program.GetEngine());
-    return 0;
+    return window->Run(program.GetEngine()) ? 0 : 1;
   } catch (const std::exception& error) {
     const std::string message = fmt::format("Moccaro cannot run: {}", error.what());
     fmt::print(stderr, "{}\n", message);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <mutex>
 #include <utility>
@@ -35,13 +36,19 @@ class ExitHandlers {
     const std::lock_guard lock(_lock);
     _handler = handler;
     _data = data;
+    _watched = getpid();
     for (Display* connection : _connections) XSetIOErrorExitHandler(connection, handler, data);
   }
 
   void Opened(Display* connection) {
     const std::lock_guard lock(_lock);
     _connections.push_back(connection);
-    if (_handler) XSetIOErrorExitHandler(connection, _handler, _data);
+    // A process forked from the watched one, as SDL forks one to draw a message box, runs no frames that
+    // would hear of the loss, and has nothing to save: it ends at once, leaving the files to the game.
+    if (_handler && getpid() != _watched)
+      XSetIOErrorExitHandler(connection, EndAtOnce, nullptr);
+    else if (_handler)
+      XSetIOErrorExitHandler(connection, _handler, _data);
   }
 
   void Closing(Display* connection) {
@@ -50,10 +57,13 @@ class ExitHandlers {
   }
 
  private:
+  static void EndAtOnce(Display*, void*) { _exit(1); }
+
   std::mutex _lock;
   std::vector<Display*> _connections;
   XIOErrorExitHandler _handler = nullptr;
   void* _data = nullptr;
+  pid_t _watched = 0;
 };
 
 // Xlib's, which these stand in for.

@@ -56,7 +56,8 @@ GlContext::Video::Video(Kind kind) {
   mallopt(M_MMAP_THRESHOLD, 4 << 20);
 
   const bool isOffscreen = kind == Kind::Offscreen;
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+  // A window takes the signals that end the game itself.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display");
 

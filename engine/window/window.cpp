@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/render/bitmap.h"
 #include "engine/window/pointer_events.h"
+#include "engine/window/system_box.h"
 
 namespace {
 
@@ -23,25 +24,6 @@ std::string PreferredLocale() {
   const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
   if (!locales || !locales->language) return {};
   return locales->country ? std::string(locales->language) + "_" + locales->country : locales->language;
-}
-
-// In lines of at most `width` characters, broken between words where they are short enough.
-std::string Wrapped(std::string_view text, size_t width) {
-  std::string lines;
-  size_t column = 0;
-  while (!text.empty()) {
-    const size_t end = std::min(text.find(' '), text.size());
-    std::string_view word = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    for (; !word.empty(); word.remove_prefix(std::min(word.size(), width))) {
-      const size_t size = std::min(word.size(), width);
-      if (column > 0) lines += column + 1 + size > width ? '\n' : ' ';
-      column = lines.empty() || lines.back() == '\n' ? 0 : column + 1;
-      lines += word.substr(0, size);
-      column += size;
-    }
-  }
-  return lines;
 }
 
 }  // namespace
@@ -83,19 +65,17 @@ DeviceInfo Window::DescribeDevice() const {
 }
 
 void Window::Tell(const std::string& message) const {
-  // The box is as wide as its longest line, and a path may be long.
-  constexpr size_t kLineLength = 64;
   // An empty window behind the box would look like a game that hangs.
   SDL_Window* window = _context.GetWindow();
   SDL_HideWindow(window);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window),
-                           Wrapped(message, kLineLength).c_str(), nullptr);
+  SystemBox::Tell(SDL_GetWindowTitle(window), message);
 }
 
-void Window::Run(Engine& engine) {
+bool Window::Run(Engine& engine) {
   AudioOutput speakers;
   _lastFrame = _nextFrame = Clock::now();
   while (!engine.IsQuitRequested() && !_display.Loss()) {
+    if (EndSignals::Received()) engine.RequestQuit();
     SDL_Event event;
     if (!engine.HasFocus()) {
       _display.Check();
@@ -107,8 +87,11 @@ void Window::Run(Engine& engine) {
     WaitForNextFrame();
   }
   ReadDevice();
-  engine.Quit();
-  if (!_display.Loss()) return;
+  std::optional<std::string> failure = engine.Quit();
+  // Whoever sent a signal or took the display away is not there to be asked.
+  while (failure && _isClosed && !EndSignals::Received() && !_display.Loss() && AsksToTryAgain(*failure))
+    failure = engine.Quit();
+  if (!_display.Loss()) return !failure;
   fmt::print(stderr, "{} ends: {}\n", SDL_GetWindowTitle(_context.GetWindow()), _display.Loss());
   std::exit(1);
 }
@@ -125,7 +108,10 @@ void Window::ReadDevice() const {
 }
 
 void Window::Handle(const SDL_Event& event, Engine& engine) {
-  if (event.type == SDL_QUIT) return engine.RequestQuit();
+  if (event.type == SDL_QUIT) {
+    _isClosed = true;
+    return engine.RequestQuit();
+  }
   if (event.type != SDL_WINDOWEVENT) return FeedPointers(event, _context.GetWindow());
 
   // The game reads the clock when focus comes back, to pay for the time away.
@@ -156,6 +142,16 @@ void Window::Present() {
   _renderer.DrawScreen();
   _renderer.Screen().CopyToWindow();
   if (!_display.Loss()) SDL_GL_SwapWindow(_context.GetWindow());
+}
+
+bool Window::AsksToTryAgain(const std::string& failure) const {
+  constexpr const char* kChoices[] = {"Try Again", "Quit Without Saving"};
+  const std::string message = fmt::format(
+      "{}.\n\nMake room on the disk, or close what holds the save, and try again; or quit, and lose what was "
+      "played since then.",
+      failure);
+  SDL_Window* window = _context.GetWindow();
+  return SystemBox::Ask(window, SDL_GetWindowTitle(window), message, kChoices) == 0;
 }
 
 void Window::WaitForNextFrame() {

@@ -6,6 +6,7 @@
 #include "engine/core/device.h"
 #include "engine/render/renderer.h"
 #include "engine/window/display_watch.h"
+#include "engine/window/end_signals.h"
 #include "engine/window/gl_context.h"
 
 class Bitmap;
@@ -22,14 +23,15 @@ class Window {
   DeviceInfo DescribeDevice() const;
   // What the desktop shows for the window in its task bar and switcher.
   void SetIcon(const Bitmap& picture);
-  // Shows the player a message that needs no game to read, over the window, until it is dismissed.
+  // Shows the player a message that needs no game to read, in the window's place, until it is dismissed.
   void Tell(const std::string& message) const;
 
   // Runs frames until the window is closed, the process is told to end or the game asks to quit, and then
-  // lets the game save. Without focus no frames run, and it sleeps.
+  // lets the game save. Without focus no frames run, and it sleeps. False if the last save failed: a player
+  // who closed the window is asked first whether to try again, or to quit without saving.
   // If the display or the window goes away under it, the game saves after the frame in hand and the process
   // ends with status 1, since SDL could no longer close the window.
-  void Run(Engine& engine);
+  bool Run(Engine& engine);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -40,10 +42,13 @@ class Window {
   void RunFrame(Engine& engine);
   void Present();
   void WaitForNextFrame();
+  bool AsksToTryAgain(const std::string& failure) const;
 
+  EndSignals _endSignals;
   GlContext _context;
   DisplayWatch _display{_context.GetWindow()};
   Renderer _renderer;
   Clock::time_point _lastFrame;
   Clock::time_point _nextFrame;
+  bool _isClosed = false;
 };

@@ -1,6 +1,7 @@
 #include "tests/support/private_display.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <poll.h>
@@ -14,7 +15,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <utility>
+
+#include "tests/support/processes.h"
 
 namespace {
 
@@ -27,20 +31,6 @@ constexpr int kAttempts = 5;
 constexpr int kFirstNumber = 1000;
 constexpr int kProcesses = 1000;
 constexpr int kNumbersEach = 50;
-
-// The state letter of a process, as ps shows it, from its /proc/<pid>/stat; 0 once it is gone.
-char StateOf(const char* statPath) {
-  const int file = open(statPath, O_RDONLY);
-  if (file < 0) return 0;
-  // "pid (name) S ...", where the name may hold anything.
-  char line[128];
-  const ssize_t length = read(file, line, sizeof line);
-  close(file);
-  for (ssize_t i = length - 1; i >= 2; --i) {
-    if (line[i - 2] == ')') return line[i];
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -121,16 +111,13 @@ void PrivateDisplay::ShutDownWhileHeldUp() {
   if (_server <= 0) return;
   const pid_t process = getpid();
   const pid_t server = std::exchange(_server, 0);
-  const std::string processState = fmt::format("/proc/{}/stat", process);
-  const std::string serverState = fmt::format("/proc/{}/stat", server);
   // The copy may only make calls that are safe in a copy of a process with threads.
   const pid_t helper = fork();
   if (helper == 0) {
     kill(process, SIGSTOP);
-    while (StateOf(processState.c_str()) != 'T') usleep(kRetryMilliseconds * 1000);
+    while (StateOf(process) != 'T') usleep(kRetryMilliseconds * 1000);
     kill(server, SIGTERM);
-    for (char state = 'R'; state && state != 'Z'; state = StateOf(serverState.c_str()))
-      usleep(kRetryMilliseconds * 1000);
+    for (char state = 'R'; state && state != 'Z'; state = StateOf(server)) usleep(kRetryMilliseconds * 1000);
     kill(process, SIGCONT);
     _exit(0);
   }
@@ -151,16 +138,57 @@ void PrivateDisplay::MinimiseWindows(const std::string& title) const {
   });
 }
 
-void PrivateDisplay::ForEachWindow(const std::string& title, int (*act)(Display*, ::Window)) const {
-  if (!_manager) return;
+int PrivateDisplay::CountWindows(const std::string& title) const {
+  return static_cast<int>(WindowsNamed(title).size());
+}
+
+void PrivateDisplay::CloseWindows(const std::string& title) const {
+  ForEachWindow(title, [](Display* display, ::Window window) {
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = window;
+    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    return XSendEvent(display, window, False, NoEventMask, &close);
+  });
+}
+
+void PrivateDisplay::PressKey(const std::string& title, unsigned long key) const {
+  const std::vector<::Window> windows = WindowsNamed(title);
+  if (windows.empty()) return;
+  XEvent press{};
+  press.xkey.window = windows.back();
+  press.xkey.root = DefaultRootWindow(_manager);
+  press.xkey.same_screen = True;
+  press.xkey.keycode = XKeysymToKeycode(_manager, key);
+  for (const int type : {KeyPress, KeyRelease}) {
+    press.xkey.type = type;
+    XSendEvent(_manager, windows.back(), False, type == KeyPress ? KeyPressMask : KeyReleaseMask, &press);
+  }
+  XSync(_manager, False);
+}
+
+std::vector<::Window> PrivateDisplay::WindowsNamed(const std::string& title) const {
+  std::vector<::Window> named;
   ::Window root = 0, parent = 0, *children = nullptr;
   unsigned count = 0;
-  if (!XQueryTree(_manager, DefaultRootWindow(_manager), &root, &parent, &children, &count)) return;
+  if (!_manager || !XQueryTree(_manager, DefaultRootWindow(_manager), &root, &parent, &children, &count))
+    return named;
   for (unsigned i = 0; i < count; ++i) {
-    char* name = nullptr;
-    if (XFetchName(_manager, children[i], &name) && name == title) act(_manager, children[i]);
-    XFree(name);
+    // In whichever encoding: SDL names its message boxes in UTF-8.
+    XTextProperty name{};
+    if (!XGetWMName(_manager, children[i], &name)) continue;
+    if (std::string_view(reinterpret_cast<const char*>(name.value), name.nitems) == title)
+      named.push_back(children[i]);
+    XFree(name.value);
   }
   XFree(children);
-  XSync(_manager, False);
+  return named;
+}
+
+void PrivateDisplay::ForEachWindow(const std::string& title, int (*act)(Display*, ::Window)) const {
+  for (const ::Window window : WindowsNamed(title)) act(_manager, window);
+  if (_manager) XSync(_manager, False);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -30,12 +31,20 @@ class PrivateDisplay {
   // frame of the manager's. The manager connected before anyone else, so when the server ends, the manager's
   // end comes first and puts the window back on the screen, which its owner hears of just then.
   void MinimiseWindows(const std::string& title) const;
+  // The top-level windows that have this title, shown or not.
+  int CountWindows(const std::string& title) const;
+  // As a player does with the button in its frame: asks each such window to close.
+  void CloseWindows(const std::string& title) const;
+  // Presses and lets go of a key, an X key symbol such as XK_Return, in the topmost window with this title.
+  void PressKey(const std::string& title, unsigned long key) const;
 
  private:
   // Sets the name if a server starts on that display.
   void Start(int number);
   // Keeps the first connection that the server answers, as the window manager's.
   bool Connect();
+  // From the bottom of the stack to the top.
+  std::vector<unsigned long> WindowsNamed(const std::string& title) const;
   void ForEachWindow(const std::string& title, int (*act)(struct _XDisplay*, unsigned long)) const;
 
   pid_t _server = 0;
