@@ -64,11 +64,14 @@ DeviceInfo Window::DescribeDevice() const {
   return device;
 }
 
-void Window::Tell(const std::string& message) const {
+void Window::Tell(const std::string& message) {
   // An empty window behind the box would look like a game that hangs.
   SDL_Window* window = _context.GetWindow();
   SDL_HideWindow(window);
   SystemBox::Tell(SDL_GetWindowTitle(window), message);
+  // The box may have ended with its display, on which SDL could no longer close the window.
+  _display.Check();
+  if (_display.Loss()) std::exit(1);
 }
 
 bool Window::Run(Engine& engine) {

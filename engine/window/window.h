@@ -23,8 +23,9 @@ class Window {
   DeviceInfo DescribeDevice() const;
   // What the desktop shows for the window in its task bar and switcher.
   void SetIcon(const Bitmap& picture);
-  // Shows the player a message that needs no game to read, in the window's place, until it is dismissed.
-  void Tell(const std::string& message) const;
+  // Shows the player a message that needs no game to read, in the window's place, until it is dismissed. If
+  // the display goes away meanwhile, the process ends with status 1.
+  void Tell(const std::string& message);
 
   // Runs frames until the window is closed, the process is told to end or the game asks to quit, and then
   // lets the game save. Without focus no frames run, and it sleeps. False if the last save failed: a player
