@@ -41,7 +41,7 @@ std::optional<int> Show(SDL_MessageBoxFlags kind, SDL_Window* window, const char
   const SDL_MessageBoxData box{static_cast<Uint32>(kind),     window,      title,  lines.c_str(),
                                static_cast<int>(data.size()), data.data(), nullptr};
   // The game has nothing left to save by now, and whoever sends one of these cannot wait for the player.
-  const EndSignals::AtOnce endsAtOnce;
+  const EndSignals endsAtOnce(EndSignals::Way::EndsAtOnce);
   if (isHooked) waitingForBox = getpid();
   int pressed = -1;
   const bool isShown = SDL_ShowMessageBox(&box, &pressed) == 0;

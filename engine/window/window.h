@@ -45,7 +45,7 @@ class Window {
   void WaitForNextFrame();
   bool AsksToTryAgain(const std::string& failure) const;
 
-  EndSignals _endSignals;
+  EndSignals _endSignals{EndSignals::Way::AsksToEnd};
   GlContext _context;
   DisplayWatch _display{_context.GetWindow()};
   Renderer _renderer;
