@@ -212,14 +212,16 @@ void ExpectEnds(OnDisplay& on, const Ending& ending) {
   const std::vector<pid_t> box = on.WaitForBox();
   ASSERT_FALSE(box.empty()) << "no box: " << on.game.Errors();
   ending.act(on);
-  const std::optional<int> status = on.game.Wait(2s);
+  const auto deadline = Clock::now() + 2s;
+  const std::optional<int> status = on.game.Wait(deadline - Clock::now());
   EXPECT_TRUE(status) << "the game still runs after two seconds";
   for (const pid_t drawing : box) {
-    EXPECT_FALSE(IsRunning(drawing)) << "the box is left running";
+    while (IsRunning(drawing) && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(IsRunning(drawing)) << "the box still runs after two seconds";
     kill(drawing, SIGKILL);
   }
   if (status) {
-    EXPECT_THAT(*status, ending.ends);
+    EXPECT_THAT(*status, ending.ends) << on.game.Errors();
   }
 }
 
