@@ -97,8 +97,8 @@ void Preferences::Sync() {
   if (!IsSaved() && !Save(true)) SayFailed();
 }
 
-// The player who ends the game, or whoever ended it, has to hear of what is not saved: nothing is tried
-// again.
+// The player who ends the game, or whoever ended it, has to hear of what is not saved, however lately saving
+// was said to fail.
 std::optional<std::string> Preferences::SyncBeforeEnd() {
   _secondsToWait = kWaitSeconds;
   const bool saved = IsSaved() || Save(true);
