@@ -139,7 +139,9 @@ void PrivateDisplay::MinimiseWindows(const std::string& title) const {
 }
 
 int PrivateDisplay::CountWindows(const std::string& title) const {
-  return static_cast<int>(WindowsNamed(title).size());
+  size_t count = 0;
+  WithWindowsNamed(title, [&count](const std::vector<::Window>& windows) { count = windows.size(); });
+  return static_cast<int>(count);
 }
 
 void PrivateDisplay::CloseWindows(const std::string& title) const {
@@ -156,39 +158,47 @@ void PrivateDisplay::CloseWindows(const std::string& title) const {
 }
 
 void PrivateDisplay::PressKey(const std::string& title, unsigned long key) const {
-  const std::vector<::Window> windows = WindowsNamed(title);
-  if (windows.empty()) return;
-  XEvent press{};
-  press.xkey.window = windows.back();
-  press.xkey.root = DefaultRootWindow(_manager);
-  press.xkey.same_screen = True;
-  press.xkey.keycode = XKeysymToKeycode(_manager, key);
-  for (const int type : {KeyPress, KeyRelease}) {
-    press.xkey.type = type;
-    XSendEvent(_manager, windows.back(), False, type == KeyPress ? KeyPressMask : KeyReleaseMask, &press);
-  }
-  XSync(_manager, False);
+  WithWindowsNamed(title, [this, key](const std::vector<::Window>& windows) {
+    if (windows.empty()) return;
+    XEvent press{};
+    press.xkey.window = windows.back();
+    press.xkey.root = DefaultRootWindow(_manager);
+    press.xkey.same_screen = True;
+    press.xkey.keycode = XKeysymToKeycode(_manager, key);
+    for (const int type : {KeyPress, KeyRelease}) {
+      press.xkey.type = type;
+      XSendEvent(_manager, windows.back(), False, type == KeyPress ? KeyPressMask : KeyReleaseMask, &press);
+    }
+  });
 }
 
-std::vector<::Window> PrivateDisplay::WindowsNamed(const std::string& title) const {
+void PrivateDisplay::WithWindowsNamed(const std::string& title,
+                                      const std::function<void(const std::vector<::Window>&)>& act) const {
+  if (!_manager) return act({});
+  // Other clients make and destroy windows all the while, and a request about one that is gone would end this
+  // process: held off meanwhile, they wait.
+  XGrabServer(_manager);
   std::vector<::Window> named;
   ::Window root = 0, parent = 0, *children = nullptr;
   unsigned count = 0;
-  if (!_manager || !XQueryTree(_manager, DefaultRootWindow(_manager), &root, &parent, &children, &count))
-    return named;
-  for (unsigned i = 0; i < count; ++i) {
-    // In whichever encoding: SDL names its message boxes in UTF-8.
-    XTextProperty name{};
-    if (!XGetWMName(_manager, children[i], &name)) continue;
-    if (std::string_view(reinterpret_cast<const char*>(name.value), name.nitems) == title)
-      named.push_back(children[i]);
-    XFree(name.value);
+  if (XQueryTree(_manager, DefaultRootWindow(_manager), &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count; ++i) {
+      // In whichever encoding: SDL names its message boxes in UTF-8.
+      XTextProperty name{};
+      if (!XGetWMName(_manager, children[i], &name)) continue;
+      if (std::string_view(reinterpret_cast<const char*>(name.value), name.nitems) == title)
+        named.push_back(children[i]);
+      XFree(name.value);
+    }
+    XFree(children);
   }
-  XFree(children);
-  return named;
+  act(named);
+  XUngrabServer(_manager);
+  XSync(_manager, False);
 }
 
 void PrivateDisplay::ForEachWindow(const std::string& title, int (*act)(Display*, ::Window)) const {
-  for (const ::Window window : WindowsNamed(title)) act(_manager, window);
-  if (_manager) XSync(_manager, False);
+  WithWindowsNamed(title, [this, act](const std::vector<::Window>& windows) {
+    for (const ::Window window : windows) act(_manager, window);
+  });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,10 @@ class PrivateDisplay {
   void Start(int number);
   // Keeps the first connection that the server answers, as the window manager's.
   bool Connect();
-  // From the bottom of the stack to the top.
-  std::vector<unsigned long> WindowsNamed(const std::string& title) const;
+  // Acts on the top-level windows that have this title, from the bottom of the stack to the top, while no
+  // other client can change them.
+  void WithWindowsNamed(const std::string& title,
+                        const std::function<void(const std::vector<unsigned long>&)>& act) const;
   void ForEachWindow(const std::string& title, int (*act)(struct _XDisplay*, unsigned long)) const;
 
   pid_t _server = 0;
