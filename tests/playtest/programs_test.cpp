@@ -169,20 +169,17 @@ struct OnDisplay {
               "XDG_DATA_HOME=" + dataHome},
              bytes) {}
 
-  // Once it shows a box beside its window: the processes that draw it. None if it shows none in time.
-  std::vector<pid_t> WaitForBox() {
+  // Whether it shows `count` windows, its own and any box, in time.
+  bool WaitForWindows(int count) {
     for (const auto deadline = Clock::now() + 30s; Clock::now() < deadline;
          std::this_thread::sleep_for(50ms)) {
-      if (display.CountWindows("Moccaro") >= 2) return ChildrenOf(game.Process());
-    }
-    return {};
-  }
-  bool WaitForWindow() {
-    for (const auto deadline = Clock::now() + 30s; Clock::now() < deadline;
-         std::this_thread::sleep_for(50ms)) {
-      if (display.CountWindows("Moccaro") == 1) return true;
+      if (display.CountWindows("Moccaro") >= count) return true;
     }
     return false;
+  }
+  // Once it shows a box beside its window: the processes that draw it. None if it shows none in time.
+  std::vector<pid_t> WaitForBox() {
+    return WaitForWindows(2) ? ChildrenOf(game.Process()) : std::vector<pid_t>();
   }
 
   PrivateDisplay display;
@@ -264,7 +261,7 @@ TEST(ProgramsTest, AWindowClosedWhileItsSaveFailsAsksWhetherToTryAgain) {
     OnDisplay on(data.Path(), kTooLittle);
     if (!on.display.IsInstalled()) GTEST_SKIP() << "needs Xvfb, which is not installed";
     ASSERT_FALSE(on.display.Name().empty()) << "Xvfb did not start";
-    ASSERT_TRUE(on.WaitForWindow()) << "no window: " << on.game.Errors();
+    ASSERT_TRUE(on.WaitForWindows(1)) << "no window: " << on.game.Errors();
     std::this_thread::sleep_for(2s);
     on.display.CloseWindows("Moccaro");
     ExpectEnds(on, ending);
