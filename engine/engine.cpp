@@ -100,7 +100,9 @@ void Engine::SetFocus(bool hasFocus) {
   if (!hasFocus) _facilities->preferences.Sync();
 }
 
-std::optional<std::string> Engine::Quit() {
+std::optional<SaveFailure> Engine::Quit() {
   _facilities->scene.Broadcast([](Component& component) { component.OnQuit(); });
-  return _facilities->preferences.SyncBeforeEnd();
+  return SaveAgain(true);
 }
+
+std::optional<SaveFailure> Engine::SaveAgain(bool waits) { return _facilities->preferences.SyncBeforeEnd(waits); }

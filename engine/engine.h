@@ -8,6 +8,7 @@
 #include "engine/core/device.h"
 #include "engine/core/event.h"
 #include "engine/core/wall_clock.h"
+#include "engine/storage/preferences.h"
 
 // Everything that the simulation takes from outside. The same options give the same game.
 struct EngineOptions {
@@ -38,8 +39,13 @@ class Engine : public Facility<Engine> {
   void RequestQuit() { _isQuitRequested = true; }
   bool IsQuitRequested() const { return _isQuitRequested; }
   // Lets the components save, and makes that last. Destroying the engine without it is like being killed.
-  // What kept the save from lasting, for the player, if anything; it may be called again to try once more.
-  std::optional<std::string> Quit();
+  // What kept the save from lasting, if anything.
+  std::optional<SaveFailure> Quit();
+  // After a Quit whose save failed: tries to make the save last again, without asking the components to save
+  // again, and waiting a little for another program that holds it only if `waits`.
+  std::optional<SaveFailure> SaveAgain(bool waits);
+  // After a Quit: the game goes on, as if it had never been asked to end.
+  void PlayOn() { _isQuitRequested = false; }
 
   // At the start of each frame: where outside services deliver their answers.
   Event<> frameBegan;

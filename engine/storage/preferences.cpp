@@ -99,15 +99,15 @@ void Preferences::Sync() {
 
 // The player who ends the game, or whoever ended it, has to hear of what is not saved, however lately saving
 // was said to fail.
-std::optional<std::string> Preferences::SyncBeforeEnd() {
-  _secondsToWait = kWaitSeconds;
+std::optional<SaveFailure> Preferences::SyncBeforeEnd(bool waits) {
+  _secondsToWait = waits ? kWaitSeconds : 0;
   const bool saved = IsSaved() || Save(true);
   _secondsToWait = 0;
   if (saved) return std::nullopt;
   std::string said = fmt::format("The last save of {} failed ({})", _path, _failure);
   if (_savedAt) said += fmt::format(": it holds the game as it was at {}", _savedAt->ToString());
   Log::Error("{}", said);
-  return said;
+  return SaveFailure{_failure, "Make room on the disk, or close what holds the save.", _savedAt, said};
 }
 
 std::uintmax_t Preferences::RoomStillNeeded() const {

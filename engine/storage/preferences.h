@@ -10,6 +10,18 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preference_file.h"
 
+// What kept the game's last save from reaching the disk whole.
+struct SaveFailure {
+  // The cause, as the line that first said saving fails put it: "the disk is full".
+  std::string cause;
+  // What the player can do about it, as a sentence of its own.
+  std::string remedy;
+  // When the game was as the disk now holds it; none without a wall clock.
+  std::optional<DateTime> savedAt;
+  // As it was logged.
+  std::string line;
+};
+
 // Values by key that last between runs, in preferences.db. They are read from memory; all that one frame
 // changed is committed together at its end, so a save is whole or absent.
 //
@@ -47,10 +59,10 @@ class Preferences : public Facility<Preferences> {
   void Commit();
   // Commits now, and so that it survives a power cut. Also renews the last good copy.
   void Sync();
-  // The same as the game ends, waiting a little for another program that holds the save meanwhile. A failure
-  // is always logged, whatever was said of others, with the file, the cause and how old the save is; that
-  // line is returned. None once all is saved. It may be called again, once there may be room.
-  std::optional<std::string> SyncBeforeEnd();
+  // The same as the game ends, waiting a little for another program that holds the save meanwhile if
+  // `waits`. A failure is always logged, whatever was said of others, with the file, the cause and how old
+  // the save is. None once all is saved. It may be called again, once there may be room.
+  std::optional<SaveFailure> SyncBeforeEnd(bool waits = true);
 
   // The room on the disk that saving may take beyond what its files hold now. Whatever else the game writes
   // into the folder leaves it free.

@@ -90,10 +90,10 @@ bool Window::Run(Engine& engine) {
     WaitForNextFrame();
   }
   ReadDevice();
-  std::optional<std::string> failure = engine.Quit();
+  std::optional<SaveFailure> failure = engine.Quit();
   // Whoever sent a signal or took the display away is not there to be asked.
   while (failure && _isClosed && !EndSignals::Received() && !_display.Loss() && AsksToTryAgain(*failure))
-    failure = engine.Quit();
+    failure = engine.SaveAgain(true);
   if (!_display.Loss()) return !failure;
   fmt::print(stderr, "{} ends: {}\n", SDL_GetWindowTitle(_context.GetWindow()), _display.Loss());
   std::exit(1);
@@ -147,12 +147,12 @@ void Window::Present() {
   if (!_display.Loss()) SDL_GL_SwapWindow(_context.GetWindow());
 }
 
-bool Window::AsksToTryAgain(const std::string& failure) const {
+bool Window::AsksToTryAgain(const SaveFailure& failure) const {
   constexpr const char* kChoices[] = {"Try Again", "Quit Without Saving"};
   const std::string message = fmt::format(
       "{}.\n\nMake room on the disk, or close what holds the save, and try again; or quit, and lose what was "
       "played since then.",
-      failure);
+      failure.line);
   SDL_Window* window = _context.GetWindow();
   return SystemBox::Ask(window, SDL_GetWindowTitle(window), message, kChoices) == 0;
 }

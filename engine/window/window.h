@@ -11,6 +11,7 @@
 
 class Bitmap;
 class Engine;
+struct SaveFailure;
 union SDL_Event;
 
 // The desktop's stand-in for a phone: a resizable portrait window in which the mouse is a finger.
@@ -43,7 +44,7 @@ class Window {
   void RunFrame(Engine& engine);
   void Present();
   void WaitForNextFrame();
-  bool AsksToTryAgain(const std::string& failure) const;
+  bool AsksToTryAgain(const SaveFailure& failure) const;
 
   EndSignals _endSignals{EndSignals::Way::AsksToEnd};
   GlContext _context;

@@ -460,14 +460,14 @@ TEST_F(PreferencesTest, ALastSaveThatFailsIsAlwaysSaidAndCanBeTriedAgain) {
     SetAll(2);
     StepFor(3);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
-    const std::optional<std::string> failure = engine->Quit();
+    const std::optional<SaveFailure> failure = engine->Quit();
     EXPECT_THAT(TakeErrors(),
                 testing::ElementsAre(testing::AllOf(
                     testing::HasSubstr("The last save of " + PathOf("preferences.db") + " failed ("),
                     testing::HasSubstr(savedAt))));
-    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr(failure.value_or("none returned"))));
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr(failure ? failure->line : "none returned")));
   }
-  EXPECT_EQ(engine->Quit(), std::nullopt);
+  EXPECT_FALSE(engine->Quit());
   Kill();
   Reopen();
   EXPECT_EQ(Common(), 2);

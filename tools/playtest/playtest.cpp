@@ -86,7 +86,8 @@ class Run {
     }
     if (!_options.screenshot.empty())
       (_surface ? *_surface : _surface.emplace()).CapturePng(_options.screenshot);
-    const std::optional<std::string> failure = _options.kills ? std::nullopt : Engine::Get().Quit();
+    const std::optional<SaveFailure> quit = _options.kills ? std::nullopt : Engine::Get().Quit();
+    const std::optional<std::string> failure = quit ? std::optional(quit->line) : std::nullopt;
     return {reached, _inspector.Violations(), failure, Report(reached, failure),
             _recorder ? _recorder->Take() : SoundRecording()};
   }
