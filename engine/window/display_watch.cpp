@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/window/system_box.h"
+
 namespace {
 
 constexpr const char* kDisplayGone = "the display went away";
@@ -36,19 +38,14 @@ class ExitHandlers {
     const std::lock_guard lock(_lock);
     _handler = handler;
     _data = data;
-    _watched = getpid();
     for (Display* connection : _connections) XSetIOErrorExitHandler(connection, handler, data);
   }
 
   void Opened(Display* connection) {
+    if (SystemBox::TakesConnection(connection)) return;
     const std::lock_guard lock(_lock);
     _connections.push_back(connection);
-    // A process forked from the watched one, as SDL forks one to draw a message box, runs no frames that
-    // would hear of the loss, and has nothing to save: it ends at once, leaving the files to the game.
-    if (_handler && getpid() != _watched)
-      XSetIOErrorExitHandler(connection, EndAtOnce, nullptr);
-    else if (_handler)
-      XSetIOErrorExitHandler(connection, _handler, _data);
+    if (_handler) XSetIOErrorExitHandler(connection, _handler, _data);
   }
 
   void Closing(Display* connection) {
@@ -57,13 +54,10 @@ class ExitHandlers {
   }
 
  private:
-  static void EndAtOnce(Display*, void*) { _exit(1); }
-
   std::mutex _lock;
   std::vector<Display*> _connections;
   XIOErrorExitHandler _handler = nullptr;
   void* _data = nullptr;
-  pid_t _watched = 0;
 };
 
 // Xlib's, which these stand in for.

@@ -4,14 +4,24 @@
 
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
 std::atomic<int> received = 0;
-static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only touch what needs no lock");
+std::atomic<void (*)()> stopping = nullptr;
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<void (*)()>::is_always_lock_free,
+              "a signal handler may only touch what needs no lock");
 
-void Receive(int signal) { received = signal; }
+void Receive(int signal) {
+  received = signal;
+  if (void (*const stop)() = stopping) stop();
+}
 
 }  // namespace
+
+EndSignals::Interruption::Interruption(void (*stop)()) {
+  stopping = stop;
+  if (received != 0) stop();
+}
+
+EndSignals::Interruption::~Interruption() { stopping = nullptr; }
 
 EndSignals::EndSignals(Way way) {
   if (way == Way::AsksToEnd) received = 0;
@@ -19,12 +29,15 @@ EndSignals::EndSignals(Way way) {
   action.sa_handler = way == Way::AsksToEnd ? Receive : SIG_DFL;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int i = 0; i < 3; ++i) sigaction(kSignals[i], &action, &_before[i]);
+  for (size_t i = 0; i < std::size(kSignals); ++i) {
+    sigaction(kSignals[i], nullptr, &_before[i]);
+    if (_before[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &action, nullptr);
+  }
   if (const int signal = received; way == Way::EndsAtOnce && signal != 0) raise(signal);
 }
 
 EndSignals::~EndSignals() {
-  for (int i = 0; i < 3; ++i) sigaction(kSignals[i], &_before[i], nullptr);
+  for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &_before[i], nullptr);
 }
 
 int EndSignals::Received() { return received; }

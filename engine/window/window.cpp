@@ -26,6 +26,33 @@ std::string PreferredLocale() {
   return locales->country ? std::string(locales->language) + "_" + locales->country : locales->language;
 }
 
+// In the player's zone: "03:14", or with seconds "03:14:05".
+std::string ClockTime(DateTime moment, bool withSeconds) {
+  const DateTime::Calendar calendar = InSystemZone(moment).ToCalendar();
+  return withSeconds ? fmt::format("{:02}:{:02}:{:02}", calendar.hour, calendar.minute, calendar.second)
+                     : fmt::format("{:02}:{:02}", calendar.hour, calendar.minute);
+}
+
+// "03:14, 2 minutes ago", with the date if it was not today, in words that no line breaks.
+std::string Since(DateTime moment, DateTime now) {
+  const DateTime::Calendar then = InSystemZone(moment).ToCalendar();
+  const DateTime::Calendar today = InSystemZone(now).ToCalendar();
+  const bool isToday = then.year == today.year && then.month == today.month && then.day == today.day;
+  const std::string when = isToday ? ClockTime(moment, false)
+                                   : fmt::format("{}-{:02}-{:02}\u00a0{}", then.year, then.month, then.day,
+                                                 ClockTime(moment, false));
+  const auto minutes = static_cast<int64_t>(std::max(0.0, now.SecondsSince(moment)) / 60);
+  constexpr std::string_view kSpace = "\u00a0";
+  const auto ago = [&](int64_t count, const char* unit) {
+    return fmt::format("{},{}{}{}{}{}{}ago", when, kSpace, count, kSpace, unit, count == 1 ? "" : "s",
+                       kSpace);
+  };
+  if (minutes < 1) return fmt::format("{},{}just{}now", when, kSpace, kSpace);
+  if (minutes < 60) return ago(minutes, "minute");
+  if (minutes < 60 * 24) return ago(minutes / 60, "hour");
+  return ago(minutes / (60 * 24), "day");
+}
+
 }  // namespace
 
 Window::Window(const char* title) : _context(GlContext::Kind::OnScreen, title) {
@@ -69,13 +96,34 @@ void Window::Tell(const std::string& message) {
   SDL_Window* window = _context.GetWindow();
   SDL_HideWindow(window);
   SystemBox::Tell(SDL_GetWindowTitle(window), message);
-  // The box may have ended with its display, on which SDL could no longer close the window.
-  _display.Check();
-  if (_display.Loss()) std::exit(1);
+  if (HasLostDisplay()) EndWithoutDisplay();
 }
 
 bool Window::Run(Engine& engine) {
   AudioOutput speakers;
+  for (;;) {
+    Play(engine, speakers);
+    ReadDevice();
+    std::optional<SaveFailure> failure = engine.Quit();
+    std::optional<DateTime> triedAt;
+    Answer answer = Answer::QuitWithoutSaving;
+    // Whoever sent a signal or took the display away is not there to be asked.
+    while (failure && _isClosed && !EndSignals::Received() && !_display.Loss()) {
+      answer = Ask(*failure, triedAt);
+      if (answer != Answer::TryAgain) break;
+      triedAt = ReadSystemClock();
+      failure = engine.SaveAgain(true);
+    }
+    const bool isGone = HasLostDisplay();
+    if (failure && (isGone || EndSignals::Received())) failure = engine.SaveAgain(false);
+    if (isGone) EndWithoutDisplay();
+    if (!failure || EndSignals::Received() || answer != Answer::BackToTheGame) return !failure;
+    engine.PlayOn();
+  }
+}
+
+void Window::Play(Engine& engine, AudioOutput& speakers) {
+  _isClosed = false;
   _lastFrame = _nextFrame = Clock::now();
   while (!engine.IsQuitRequested() && !_display.Loss()) {
     if (EndSignals::Received()) engine.RequestQuit();
@@ -89,14 +137,6 @@ bool Window::Run(Engine& engine) {
     speakers.Update();
     WaitForNextFrame();
   }
-  ReadDevice();
-  std::optional<SaveFailure> failure = engine.Quit();
-  // Whoever sent a signal or took the display away is not there to be asked.
-  while (failure && _isClosed && !EndSignals::Received() && !_display.Loss() && AsksToTryAgain(*failure))
-    failure = engine.SaveAgain(true);
-  if (!_display.Loss()) return !failure;
-  fmt::print(stderr, "{} ends: {}\n", SDL_GetWindowTitle(_context.GetWindow()), _display.Loss());
-  std::exit(1);
 }
 
 glm::ivec2 Window::PixelSize() const {
@@ -147,14 +187,44 @@ void Window::Present() {
   if (!_display.Loss()) SDL_GL_SwapWindow(_context.GetWindow());
 }
 
-bool Window::AsksToTryAgain(const SaveFailure& failure) const {
-  constexpr const char* kChoices[] = {"Try Again", "Quit Without Saving"};
-  const std::string message = fmt::format(
-      "{}.\n\nMake room on the disk, or close what holds the save, and try again; or quit, and lose what was "
-      "played since then.",
-      failure.line);
+Window::Answer Window::Ask(const SaveFailure& failure, const std::optional<DateTime>& triedAt) {
+  constexpr const char* kButtons[] = {"Try Again", "Back to the Game", "Quit Without Saving"};
+  constexpr int kEscape = 1;
+  static_assert(static_cast<int>(Answer::BackToTheGame) == kEscape);
+  const DateTime now = ReadSystemClock();
+  std::vector<std::string> paragraphs = {fmt::format("The game cannot be saved: {}.", failure.cause),
+                                         failure.remedy};
+  if (triedAt)
+    paragraphs.push_back(fmt::format("Tried again at {}, and it failed again.", ClockTime(*triedAt, true)));
+  paragraphs.push_back(fmt::format("Quitting without saving loses what was played since {}.",
+                                   failure.savedAt ? Since(*failure.savedAt, now) : "the game started"));
+  // The window, which draws nothing meanwhile, would look to the desktop like a game that hangs, and keep a
+  // stale picture of the box. It comes back as it was.
   SDL_Window* window = _context.GetWindow();
-  return SystemBox::Ask(window, SDL_GetWindowTitle(window), message, kChoices) == 0;
+  glm::ivec2 position{};
+  SDL_GetWindowPosition(window, &position.x, &position.y);
+  SDL_HideWindow(window);
+  const std::optional<int> pressed =
+      SystemBox::Ask(SDL_GetWindowTitle(window), paragraphs, kButtons, kEscape);
+  const Answer answer = pressed ? static_cast<Answer>(*pressed) : Answer::BackToTheGame;
+  if (answer != Answer::BackToTheGame || HasLostDisplay() || EndSignals::Received()) return answer;
+  // A close that came while it asked was answered with it.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_QUIT);
+  SDL_ShowWindow(window);
+  SDL_SetWindowPosition(window, position.x, position.y);
+  SDL_RaiseWindow(window);
+  return answer;
+}
+
+bool Window::HasLostDisplay() {
+  _display.Check();
+  return _display.Loss() != nullptr;
+}
+
+void Window::EndWithoutDisplay() const {
+  fmt::print(stderr, "{} ends: {}\n", SDL_GetWindowTitle(_context.GetWindow()), _display.Loss());
+  std::exit(1);
 }
 
 void Window::WaitForNextFrame() {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "engine/core/device.h"
+#include "engine/core/wall_clock.h"
 #include "engine/render/renderer.h"
 #include "engine/window/display_watch.h"
 #include "engine/window/end_signals.h"
 #include "engine/window/gl_context.h"
 
+class AudioOutput;
 class Bitmap;
 class Engine;
 struct SaveFailure;
@@ -29,8 +32,10 @@ class Window {
   void Tell(const std::string& message);
 
   // Runs frames until the window is closed, the process is told to end or the game asks to quit, and then
-  // lets the game save. Without focus no frames run, and it sleeps. False if the last save failed: a player
-  // who closed the window is asked first whether to try again, or to quit without saving.
+  // lets the game save. Without focus no frames run, and it sleeps. False if the last save failed.
+  // A player who closed the window while the save fails is asked, in the window's place, whether to try
+  // again, to go back to the game or to quit without saving; whoever sent a signal is not there to be asked,
+  // also while the question shows, and gets one more try of the save, without waiting.
   // If the display or the window goes away under it, the game saves after the frame in hand and the process
   // ends with status 1, since SDL could no longer close the window.
   bool Run(Engine& engine);
@@ -44,8 +49,14 @@ class Window {
   void RunFrame(Engine& engine);
   void Present();
   void WaitForNextFrame();
-  bool AsksToTryAgain(const SaveFailure& failure) const;
+  void Play(Engine& engine, AudioOutput& speakers);
+  enum class Answer { TryAgain, BackToTheGame, QuitWithoutSaving };
+  Answer Ask(const SaveFailure& failure, const std::optional<DateTime>& triedAt);
+  // Whether the display went away: after a box, which ends with it, and whenever nothing is drawn.
+  bool HasLostDisplay();
+  [[noreturn]] void EndWithoutDisplay() const;
 
+  // Made first and ended last, so that the signals are the game's own from the start to the end.
   EndSignals _endSignals{EndSignals::Way::AsksToEnd};
   GlContext _context;
   DisplayWatch _display{_context.GetWindow()};

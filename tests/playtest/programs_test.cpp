@@ -5,9 +5,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -30,12 +32,16 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+// What a started program's process does before it becomes the program: only what is safe in a copy of a
+// process with threads.
+using Setup = void (*)();
+
 // A program from the folder of the programs, started with `variables` added to its environment, and with
 // writes limited to `bytes` in any one file, a limit that it may raise. What it prints is kept.
 class Started {
  public:
   Started(const std::string& program, std::vector<std::string> arguments, std::vector<std::string> variables,
-          rlim_t bytes = RLIM_INFINITY) {
+          rlim_t bytes = RLIM_INFINITY, Setup setup = nullptr) {
     const std::string path = std::string(PROGRAMS_FOLDER) + "/" + program;
     arguments.insert(arguments.begin(), path);
     int output[2], errors[2];
@@ -46,6 +52,7 @@ class Started {
       getrlimit(RLIMIT_FSIZE, &limit);
       limit.rlim_cur = bytes;
       setrlimit(RLIMIT_FSIZE, &limit);
+      if (setup) setup();
       for (std::string& variable : variables) putenv(variable.data());
       std::vector<char*> argv;
       for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -161,25 +168,72 @@ TEST(ProgramsTest, AFileSizeLimitFailsWritesAndTheLastSaveRatherThanEndingThePro
   EXPECT_THAT(record["last_save_failed"].get<std::string>(), testing::HasSubstr("The last save of"));
 }
 
+// How long a test waits for what the game does, loaded as the machine may be. It catches a game that hangs;
+// how fast the game really is, the soak measures.
+constexpr auto kLongest = 30s;
+
+// Whether `happens` comes true within kLongest.
+bool Eventually(const std::function<bool()>& happens) {
+  for (const auto deadline = Clock::now() + kLongest; Clock::now() < deadline;
+       std::this_thread::sleep_for(50ms)) {
+    if (happens()) return true;
+  }
+  return happens();
+}
+
+// The player's profile, which the game writes as it makes it, and again as the cafe opens.
+std::string ProfileIn(const std::string& dataHome) { return dataHome + "/moccaro/VQBzAGUAcgBEAGEAdABhAA=="; }
+
+// Once the cafe opens, the game holds a whole save: whatever the disk lacks then is play.
+bool WaitForTheCafe(const std::string& dataHome) {
+  struct stat first {};
+  if (!Eventually([&] { return stat(ProfileIn(dataHome).c_str(), &first) == 0; })) return false;
+  return Eventually([&] {
+    struct stat now {};
+    return stat(ProfileIn(dataHome).c_str(), &now) == 0 && now.st_ino != first.st_ino;
+  });
+}
+
+// Whether the save on the disk holds the money that the game had, as it does once the game saved it.
+bool HoldsAGame(const std::string& save) {
+  return std::filesystem::exists(save) && PreferenceFile::Peek(save).ReadAll().contains("Money");
+}
+
+void MakeRoom(pid_t game) {
+  const rlimit roomy{RLIM_INFINITY, RLIM_INFINITY};
+  prlimit(game, RLIMIT_FSIZE, &roomy, nullptr);
+}
+
 // The game under a display of the test's own, with the data home given.
 struct OnDisplay {
-  explicit OnDisplay(const std::string& dataHome, rlim_t bytes = RLIM_INFINITY)
+  explicit OnDisplay(const std::string& dataHome, rlim_t bytes = RLIM_INFINITY, Setup setup = nullptr)
       : game("moccaro", {},
              {"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
               "XDG_DATA_HOME=" + dataHome},
-             bytes) {}
+             bytes, setup) {}
 
   // Whether it shows `count` windows, its own and any box, in time.
   bool WaitForWindows(int count) {
-    for (const auto deadline = Clock::now() + 30s; Clock::now() < deadline;
-         std::this_thread::sleep_for(50ms)) {
-      if (display.CountWindows("Moccaro") >= count) return true;
-    }
-    return false;
+    return Eventually([&] { return display.CountWindows("Moccaro") >= count; });
   }
   // Once it shows a box beside its window: the processes that draw it. None if it shows none in time.
   std::vector<pid_t> WaitForBox() {
     return WaitForWindows(2) ? ChildrenOf(game.Process()) : std::vector<pid_t>();
+  }
+  // What the topmost window shows once it is drawn and stays so.
+  std::string StablePicture() {
+    std::string last;
+    Eventually([&] {
+      const std::string now = display.Picture("Moccaro");
+      return std::exchange(last, now) == now && !now.empty() &&
+             now.find_first_not_of(now.front()) != std::string::npos;
+    });
+    return last;
+  }
+  // Once the box is gone and the game's window shows again.
+  bool WaitForTheGame() {
+    return Eventually(
+        [&] { return display.CountWindows("Moccaro") == 1 && display.CountShownWindows("Moccaro") == 1; });
   }
 
   PrivateDisplay display;
@@ -204,17 +258,13 @@ const Ending kSignals[] = {
 const Ending kDisplayEnds{"the display ends", [](OnDisplay& on) { on.display.ShutDown(); },
                           ExitedWith(testing::Ne(0))};
 
-// Within two seconds of the ending, nothing is left running, and the game's status is as the ending says.
-void ExpectEnds(OnDisplay& on, const Ending& ending) {
-  const std::vector<pid_t> box = on.WaitForBox();
-  ASSERT_FALSE(box.empty()) << "no box: " << on.game.Errors();
+// Once the ending, nothing is left running in time, and the game's status is as the ending says.
+void ExpectEnds(OnDisplay& on, const std::vector<pid_t>& box, const Ending& ending) {
   ending.act(on);
-  const auto deadline = Clock::now() + 2s;
-  const std::optional<int> status = on.game.Wait(deadline - Clock::now());
-  EXPECT_TRUE(status) << "the game still runs after two seconds";
+  const std::optional<int> status = on.game.Wait(kLongest);
+  EXPECT_TRUE(status) << "the game still runs";
   for (const pid_t drawing : box) {
-    while (IsRunning(drawing) && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
-    EXPECT_FALSE(IsRunning(drawing)) << "the box still runs after two seconds";
+    EXPECT_TRUE(Eventually([drawing] { return !IsRunning(drawing); })) << "the box still runs";
     kill(drawing, SIGKILL);
   }
   if (status) {
@@ -232,42 +282,132 @@ TEST(ProgramsTest, TheBoxThatSaysWhyTheGameCannotRunEndsOnASignalOrWithItsDispla
     OnDisplay on(file);
     if (!on.display.IsInstalled()) GTEST_SKIP() << "needs Xvfb, which is not installed";
     ASSERT_FALSE(on.display.Name().empty()) << "Xvfb did not start";
-    ExpectEnds(on, ending);
+    const std::vector<pid_t> box = on.WaitForBox();
+    ASSERT_FALSE(box.empty()) << "no box: " << on.game.Errors();
+    ExpectEnds(on, box, ending);
     EXPECT_THAT(on.game.Errors(), testing::HasSubstr("Moccaro cannot run: the data folder " + file));
   }
 }
 
-// A player who closes the window while the save fails is asked whether to try again, and may quit without
-// saving. Whoever ends the game meanwhile cannot wait for the player.
-TEST(ProgramsTest, AWindowClosedWhileItsSaveFailsAsksWhetherToTryAgain) {
-  const TemporaryFolder data;
+// A game whose every save fails, closed by the player once the cafe is open, which asks what to do.
+struct Asking {
+  Asking() {
+    std::filesystem::remove_all(data.Path() + "/moccaro");
+    on.emplace(data.Path(), kTooLittle);
+  }
+  // The processes that draw the question; none if it did not come.
+  std::vector<pid_t> Close() {
+    EXPECT_TRUE(on->WaitForWindows(1)) << "no window: " << on->game.Errors();
+    if (!std::exchange(isOpen, true)) {
+      EXPECT_TRUE(WaitForTheCafe(data.Path())) << "the cafe does not open: " << on->game.Errors();
+    }
+    on->display.CloseWindows("Moccaro");
+    const std::vector<pid_t> box = on->WaitForBox();
+    EXPECT_FALSE(box.empty()) << "no question: " << on->game.Errors();
+    // It would not answer the desktop meanwhile, which would then offer to end it.
+    EXPECT_EQ(on->display.CountShownWindows("Moccaro"), 1) << "the game's window shows beside the question";
+    return box;
+  }
+  bool IsSaved() const { return HoldsAGame(data.Path() + "/moccaro/preferences.db"); }
+
+  TemporaryFolder data;
+  std::optional<OnDisplay> on;
+  bool isOpen = false;
+};
+
+#define SKIP_WITHOUT_XVFB(on)                                                            \
+  if (!(on).display.IsInstalled()) GTEST_SKIP() << "needs Xvfb, which is not installed"; \
+  ASSERT_FALSE((on).display.Name().empty()) << "Xvfb did not start"
+
+// Only its own button quits without saving. Whatever else ends the question goes back to the game as it was,
+// where nothing is lost, and a close asks again while the save still fails.
+TEST(ProgramsTest, AQuestionAtTheEndQuitsWithoutSavingOnlyWhenThePlayerSaysSo) {
+  const struct {
+    const char* name;
+    std::function<void(OnDisplay&)> answer;
+    bool goesBack;
+  } answers[] = {
+      {"Escape", [](OnDisplay& on) { on.display.PressKey("Moccaro", XK_Escape); }, true},
+      {"the question's own close", [](OnDisplay& on) { on.display.CloseTopmostWindow("Moccaro"); }, true},
+      {"a second close of the window", [](OnDisplay& on) { on.display.CloseWindows("Moccaro"); }, true},
+      {"Quit Without Saving", [](OnDisplay& on) { EXPECT_TRUE(on.display.ClickLastButton("Moccaro")); },
+       false},
+  };
+  for (const auto& [name, answer, goesBack] : answers) {
+    SCOPED_TRACE(name);
+    Asking asking;
+    SKIP_WITHOUT_XVFB(*asking.on);
+    OnDisplay& on = *asking.on;
+    const std::vector<pid_t> box = asking.Close();
+    if (box.empty()) continue;
+    if (!goesBack) {
+      ExpectEnds(on, box, {name, answer, ExitedWith(1)});
+      EXPECT_FALSE(asking.IsSaved());
+      continue;
+    }
+    answer(on);
+    ASSERT_TRUE(on.WaitForTheGame()) << "the game does not come back: " << on.game.Errors();
+    ASSERT_TRUE(IsRunning(on.game.Process()));
+    // Asked again, the player makes room and tries again.
+    const std::vector<pid_t> again = asking.Close();
+    ExpectEnds(on, again,
+               {"room is made, and the player tries again",
+                [](OnDisplay& on) {
+                  MakeRoom(on.game.Process());
+                  on.display.PressKey("Moccaro", XK_Return);
+                },
+                ExitedWith(0)});
+    EXPECT_TRUE(asking.IsSaved());
+  }
+}
+
+// Trying again tries the save alone, and says when it failed again.
+TEST(ProgramsTest, AQuestionAtTheEndTriesTheSaveAgainAndSaysWhenItFailedAgain) {
+  Asking asking;
+  SKIP_WITHOUT_XVFB(*asking.on);
+  OnDisplay& on = *asking.on;
+  const std::vector<pid_t> box = asking.Close();
+  ASSERT_FALSE(box.empty());
+  const std::string first = on.StablePicture();
+  on.display.PressKey("Moccaro", XK_Return);
+  ASSERT_TRUE(Eventually([&] {
+    return ChildrenOf(on.game.Process()) != box && on.display.CountWindows("Moccaro") == 2;
+  })) << "not asked again";
+  EXPECT_TRUE(on.StablePicture() != first) << "the question does not say that it tried again";
+  ExpectEnds(on, ChildrenOf(on.game.Process()),
+             {"room is made, and the player tries again",
+              [](OnDisplay& on) {
+                MakeRoom(on.game.Process());
+                on.display.PressKey("Moccaro", XK_Return);
+              },
+              ExitedWith(0)});
+  EXPECT_TRUE(asking.IsSaved());
+}
+
+// Whoever ends the game while it asks is not there to answer: the question ends at once, and the game tries
+// the save once more before it ends.
+TEST(ProgramsTest, AQuestionAtTheEndEndsWithItsDisplayOrOnASignalAfterOneMoreTry) {
   const Ending endings[] = {
-      {"room is made, and the player tries again",
+      kDisplayEnds,
+      {"SIGTERM, with the save still failing", [](OnDisplay& on) { kill(on.game.Process(), SIGTERM); },
+       ExitedWith(1)},
+      {"SIGTERM, once room is made",
        [](OnDisplay& on) {
-         const rlimit roomy{RLIM_INFINITY, RLIM_INFINITY};
-         prlimit(on.game.Process(), RLIMIT_FSIZE, &roomy, nullptr);
-         on.display.PressKey("Moccaro", XK_Return);
+         MakeRoom(on.game.Process());
+         kill(on.game.Process(), SIGTERM);
        },
        ExitedWith(0), true},
-      {"the player quits without saving", [](OnDisplay& on) { on.display.PressKey("Moccaro", XK_Escape); },
-       ExitedWith(1)},
-      kDisplayEnds,
-      kSignals[0],
   };
   for (const Ending& ending : endings) {
     SCOPED_TRACE(ending.name);
-    const std::string save = data.Path() + "/moccaro/preferences.db";
-    std::filesystem::remove_all(data.Path() + "/moccaro");
-    OnDisplay on(data.Path(), kTooLittle);
-    if (!on.display.IsInstalled()) GTEST_SKIP() << "needs Xvfb, which is not installed";
-    ASSERT_FALSE(on.display.Name().empty()) << "Xvfb did not start";
-    ASSERT_TRUE(on.WaitForWindows(1)) << "no window: " << on.game.Errors();
-    std::this_thread::sleep_for(2s);
-    on.display.CloseWindows("Moccaro");
-    ExpectEnds(on, ending);
-    EXPECT_THAT(on.game.Errors(), testing::HasSubstr("The last save of " + save + " failed"));
-    const bool isSaved = std::filesystem::exists(save) && !PreferenceFile::Peek(save).ReadAll().empty();
-    EXPECT_EQ(isSaved, ending.saves);
+    Asking asking;
+    SKIP_WITHOUT_XVFB(*asking.on);
+    const std::vector<pid_t> box = asking.Close();
+    if (box.empty()) continue;
+    ExpectEnds(*asking.on, box, ending);
+    EXPECT_THAT(asking.on->game.Errors(), testing::HasSubstr("The last save of " + asking.data.Path() +
+                                                             "/moccaro/preferences.db failed"));
+    EXPECT_EQ(asking.IsSaved(), ending.saves);
   }
 }
 

@@ -56,8 +56,8 @@ void PrivateDisplay::Start(int number) {
   fcntl(ready[0], F_SETFD, FD_CLOEXEC);
   const std::string name = fmt::format(":{}", number);
   const std::string fd = std::to_string(ready[1]);
-  const char* arguments[] = {"Xvfb", name.c_str(), "-displayfd", fd.c_str(), "-screen",
-                             "0",    "360x640x24", "-nolisten",  "tcp",      nullptr};
+  const char* arguments[] = {"Xvfb", name.c_str(),  "-displayfd", fd.c_str(), "-screen",
+                             "0",    "720x1280x24", "-nolisten",  "tcp",      nullptr};
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -144,16 +144,37 @@ int PrivateDisplay::CountWindows(const std::string& title) const {
   return static_cast<int>(count);
 }
 
-void PrivateDisplay::CloseWindows(const std::string& title) const {
-  ForEachWindow(title, [](Display* display, ::Window window) {
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = window;
-    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    close.xclient.data.l[1] = CurrentTime;
-    return XSendEvent(display, window, False, NoEventMask, &close);
+int PrivateDisplay::CountShownWindows(const std::string& title) const {
+  int count = 0;
+  WithWindowsNamed(title, [this, &count](const std::vector<::Window>& windows) {
+    for (const ::Window window : windows) {
+      XWindowAttributes attributes{};
+      count += XGetWindowAttributes(_manager, window, &attributes) && attributes.map_state == IsViewable;
+    }
+  });
+  return count;
+}
+
+namespace {
+
+int AskToClose(Display* display, ::Window window) {
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = window;
+  close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  close.xclient.data.l[1] = CurrentTime;
+  return XSendEvent(display, window, False, NoEventMask, &close);
+}
+
+}  // namespace
+
+void PrivateDisplay::CloseWindows(const std::string& title) const { ForEachWindow(title, AskToClose); }
+
+void PrivateDisplay::CloseTopmostWindow(const std::string& title) const {
+  WithWindowsNamed(title, [this](const std::vector<::Window>& windows) {
+    if (!windows.empty()) AskToClose(_manager, windows.back());
   });
 }
 
@@ -170,6 +191,70 @@ void PrivateDisplay::PressKey(const std::string& title, unsigned long key) const
       XSendEvent(_manager, windows.back(), False, type == KeyPress ? KeyPressMask : KeyReleaseMask, &press);
     }
   });
+}
+
+namespace {
+
+// XDestroyImage is a macro.
+int Destroy(XImage* image) { return XDestroyImage(image); }
+using Picture = std::unique_ptr<XImage, int (*)(XImage*)>;
+
+// Of the part that is on the screen, since only that can be read; none if the window is not shown.
+Picture PictureOf(Display* display, ::Window window) {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+    return {nullptr, Destroy};
+  int x = 0, y = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child);
+  const int width = std::min(attributes.width, WidthOfScreen(attributes.screen) - x);
+  const int height = std::min(attributes.height, HeightOfScreen(attributes.screen) - y);
+  if (x < 0 || y < 0 || width <= 0 || height <= 0) return {nullptr, Destroy};
+  return {XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap), Destroy};
+}
+
+}  // namespace
+
+std::string PrivateDisplay::Picture(const std::string& title) const {
+  std::string bytes;
+  WithWindowsNamed(title, [this, &bytes](const std::vector<::Window>& windows) {
+    if (windows.empty()) return;
+    if (const ::Picture picture = PictureOf(_manager, windows.back()))
+      bytes.assign(picture->data, picture->bytes_per_line * picture->height);
+  });
+  return bytes;
+}
+
+bool PrivateDisplay::ClickLastButton(const std::string& title) const {
+  bool isClicked = false;
+  WithWindowsNamed(title, [this, &isClicked](const std::vector<::Window>& windows) {
+    if (windows.empty()) return;
+    const ::Picture picture = PictureOf(_manager, windows.back());
+    if (!picture) return;
+    const int width = picture->width, height = picture->height;
+    // Below the text only buttons are drawn, on the box's plain ground.
+    const unsigned long ground = XGetPixel(picture.get(), 1, 1);
+    for (int y = height - 2; y > height / 2 && !isClicked; --y) {
+      for (int x = width - 2; x > width / 2 && !isClicked; --x) {
+        if (XGetPixel(picture.get(), x, y) == ground) continue;
+        XEvent click{};
+        click.xbutton.window = windows.back();
+        click.xbutton.root = DefaultRootWindow(_manager);
+        click.xbutton.same_screen = True;
+        click.xbutton.button = Button1;
+        // Well inside the border that was found.
+        click.xbutton.x = x - 6;
+        click.xbutton.y = y - 6;
+        for (const int type : {ButtonPress, ButtonRelease}) {
+          click.xbutton.type = type;
+          XSendEvent(_manager, windows.back(), False,
+                     type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &click);
+        }
+        isClicked = true;
+      }
+    }
+  });
+  return isClicked;
 }
 
 void PrivateDisplay::WithWindowsNamed(const std::string& title,

@@ -34,10 +34,19 @@ class PrivateDisplay {
   void MinimiseWindows(const std::string& title) const;
   // The top-level windows that have this title, shown or not.
   int CountWindows(const std::string& title) const;
+  // Those of them that are on the screen.
+  int CountShownWindows(const std::string& title) const;
   // As a player does with the button in its frame: asks each such window to close.
   void CloseWindows(const std::string& title) const;
+  // The same, for the topmost such window alone.
+  void CloseTopmostWindow(const std::string& title) const;
   // Presses and lets go of a key, an X key symbol such as XK_Return, in the topmost window with this title.
   void PressKey(const std::string& title, unsigned long key) const;
+  // What the topmost window with this title shows, as the bytes of its pixels; empty if there is none.
+  std::string Picture(const std::string& title) const;
+  // Clicks the rightmost of the buttons that a message box with this title draws along its bottom, if it
+  // shows one: the first thing drawn there, looking from the bottom right. False if nothing is drawn there.
+  bool ClickLastButton(const std::string& title) const;
 
  private:
   // Sets the name if a server starts on that display.
