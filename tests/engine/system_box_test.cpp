@@ -1,8 +1,20 @@
 #include "engine/window/system_box.h"
 
+#include <SDL.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
 #include <vector>
+
+#include "tests/support/as_user.h"
+#include "tests/support/private_display.h"
+#include "tests/support/processes.h"
 
 namespace {
 
@@ -45,6 +57,47 @@ TEST(SystemBoxTest, ShowsEachByteOfAPathAndBreaksLinesOnlyBetweenCharacters) {
   };
   for (const auto& [name, paragraphs, width, drawsUtf8, shown] : cases)
     EXPECT_EQ(SystemBox::Lines(paragraphs, width, drawsUtf8), shown) << name;
+}
+
+// Only the process that SDL forks to draw the box is bound to end with the one that shows it: a process that
+// another thread forks meanwhile is not, as it would be bound to the end of that thread.
+TEST(SystemBoxTest, AForkOfAnotherThreadWhileABoxShowsIsLeftAlone) {
+  const PrivateDisplay display;
+  if (!display.IsInstalled()) GTEST_SKIP() << "needs Xvfb, which is not installed";
+  ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+  const std::string said = RunApart([&display] {
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("no video: ") + SDL_GetError();
+    int deathSignal = -1;
+    std::thread other([&deathSignal] {
+      using namespace std::chrono_literals;
+      std::vector<pid_t> box;
+      for (int tries = 0; tries < 600 && box.empty(); ++tries) {
+        std::this_thread::sleep_for(50ms);
+        box = ChildrenOf(getpid());
+      }
+      int told[2];
+      if (pipe(told) != 0) return;
+      const pid_t forked = fork();
+      if (forked == 0) {
+        int signal = 0;
+        prctl(PR_GET_PDEATHSIG, &signal);
+        (void)!write(told[1], &signal, sizeof signal);
+        _exit(0);
+      }
+      (void)!read(told[0], &deathSignal, sizeof deathSignal);
+      waitpid(forked, nullptr, 0);
+      for (const pid_t drawing : box) kill(drawing, SIGKILL);
+    });
+    const std::string paragraphs[] = {"A question."};
+    const char* const buttons[] = {"Yes", "No"};
+    const std::optional<int> pressed = SystemBox::Ask("Test", paragraphs, buttons, 1);
+    other.join();
+    SDL_Quit();
+    return fmt::format("{} {}", pressed.has_value(), deathSignal);
+  });
+  EXPECT_EQ(said, "false 0") << "whether a button was pressed, and the signal that the other fork gets";
 }
 
 }  // namespace

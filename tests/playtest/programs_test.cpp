@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -24,6 +26,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preference_file.h"
 #include "engine/storage/temporary_folder.h"
+#include "tests/support/as_user.h"
 #include "tests/support/private_display.h"
 #include "tests/support/processes.h"
 
@@ -77,7 +80,12 @@ class Started {
     Finish();
   }
 
+  // 0 once it ended.
   pid_t Process() const { return _process; }
+  // Only while it runs: a signal to process 0 would go to the whole group of the test.
+  void Signal(int signal) const {
+    if (_process > 0) kill(_process, signal);
+  }
   // Its status once it ends; none if it still runs after `seconds`.
   std::optional<int> Wait(std::chrono::duration<double> seconds) {
     const auto deadline = Clock::now() + seconds;
@@ -149,7 +157,7 @@ TEST(ProgramsTest, AFileSizeLimitFailsWritesAndTheLastSaveRatherThanEndingThePro
   Started playtest("playtest", {"--data", data.Path() + "/playtest", "--seconds", "30"}, {}, kTooLittle);
   Started game("moccaro", {}, GameVariables(data.Path() + "/game"), kTooLittle);
   std::this_thread::sleep_for(5s);
-  kill(game.Process(), SIGTERM);
+  game.Signal(SIGTERM);
   const struct {
     Started& program;
     std::string save;
@@ -251,9 +259,9 @@ struct Ending {
 };
 
 const Ending kSignals[] = {
-    {"SIGTERM", [](OnDisplay& on) { kill(on.game.Process(), SIGTERM); }, EndedBy(SIGTERM)},
-    {"SIGINT", [](OnDisplay& on) { kill(on.game.Process(), SIGINT); }, EndedBy(SIGINT)},
-    {"SIGHUP", [](OnDisplay& on) { kill(on.game.Process(), SIGHUP); }, EndedBy(SIGHUP)},
+    {"SIGTERM", [](OnDisplay& on) { on.game.Signal(SIGTERM); }, EndedBy(SIGTERM)},
+    {"SIGINT", [](OnDisplay& on) { on.game.Signal(SIGINT); }, EndedBy(SIGINT)},
+    {"SIGHUP", [](OnDisplay& on) { on.game.Signal(SIGHUP); }, EndedBy(SIGHUP)},
 };
 const Ending kDisplayEnds{"the display ends", [](OnDisplay& on) { on.display.ShutDown(); },
                           ExitedWith(testing::Ne(0))};
@@ -272,6 +280,53 @@ void ExpectEnds(OnDisplay& on, const std::vector<pid_t>& box, const Ending& endi
   }
 }
 
+// SIGTERM, SIGINT and SIGHUP each end the game as a closed window does: saved.
+TEST(ProgramsTest, EachSignalThatEndsTheGameSavesItFirst) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    const TemporaryFolder data;
+    Started game("moccaro", {}, GameVariables(data.Path()));
+    ASSERT_TRUE(WaitForTheCafe(data.Path())) << game.Errors();
+    game.Signal(signal);
+    const std::optional<int> status = game.Wait(kLongest);
+    ASSERT_TRUE(status) << "still runs";
+    EXPECT_THAT(*status, ExitedWith(0)) << game.Errors();
+    EXPECT_TRUE(HoldsAGame(data.Path() + "/moccaro/preferences.db"));
+  }
+}
+
+// As under nohup, or in a script's background job.
+void IgnoreHangUpAndInterrupt() {
+  signal(SIGHUP, SIG_IGN);
+  signal(SIGINT, SIG_IGN);
+}
+
+// A signal that was ignored when the game started stays ignored, in play and while a box shows.
+TEST(ProgramsTest, ASignalIgnoredAtTheStartStaysIgnored) {
+  const TemporaryFolder data;
+  Started game("moccaro", {}, GameVariables(data.Path()), RLIM_INFINITY, IgnoreHangUpAndInterrupt);
+  ASSERT_TRUE(WaitForTheCafe(data.Path())) << game.Errors();
+  game.Signal(SIGHUP);
+  game.Signal(SIGINT);
+  EXPECT_FALSE(game.Wait(2s)) << "ended";
+  game.Signal(SIGTERM);
+  const std::optional<int> status = game.Wait(kLongest);
+  ASSERT_TRUE(status) << "still runs";
+  EXPECT_THAT(*status, ExitedWith(0)) << game.Errors();
+
+  const std::string file = data.Path() + "/not a folder";
+  ASSERT_TRUE(ReplaceFile(file, "for the data"));
+  OnDisplay on(file, RLIM_INFINITY, IgnoreHangUpAndInterrupt);
+  if (!on.display.IsInstalled()) GTEST_SKIP() << "needs Xvfb, which is not installed";
+  ASSERT_FALSE(on.display.Name().empty()) << "Xvfb did not start";
+  const std::vector<pid_t> box = on.WaitForBox();
+  ASSERT_FALSE(box.empty()) << "no box: " << on.game.Errors();
+  on.game.Signal(SIGHUP);
+  on.game.Signal(SIGINT);
+  EXPECT_FALSE(on.game.Wait(2s)) << "the game that shows the box ended";
+  ExpectEnds(on, box, kSignals[0]);
+}
+
 // The box that says why the game cannot run ends as any program does when it is told to, or with its display.
 TEST(ProgramsTest, TheBoxThatSaysWhyTheGameCannotRunEndsOnASignalOrWithItsDisplay) {
   const TemporaryFolder data;
@@ -287,6 +342,83 @@ TEST(ProgramsTest, TheBoxThatSaysWhyTheGameCannotRunEndsOnASignalOrWithItsDispla
     ExpectEnds(on, box, ending);
     EXPECT_THAT(on.game.Errors(), testing::HasSubstr("Moccaro cannot run: the data folder " + file));
   }
+}
+
+// The ordinary user, who, unlike the superuser, is held to a limit on its processes, and its threads.
+constexpr rlim_t kMostProcesses = 300;
+void AsOrdinaryUser() {
+  constexpr unsigned kId = OrdinaryUser::kId;
+  const rlimit most{kMostProcesses, kMostProcesses};
+  setrlimit(RLIMIT_NPROC, &most);
+  if (setgroups(0, nullptr) != 0 || setresgid(kId, kId, kId) != 0 || setresuid(kId, kId, kId) != 0)
+    _exit(126);
+}
+void AsOrdinaryUserWhoCannotFork() {
+  AsOrdinaryUser();
+  const rlimit one{1, 1};
+  setrlimit(RLIMIT_NPROC, &one);
+}
+
+// Processes of the ordinary user that only wait to be ended, taking up what is left of its limit beside a
+// game that it runs.
+class Crowd {
+ public:
+  explicit Crowd(pid_t game) {
+    const auto threads =
+        std::distance(std::filesystem::directory_iterator(fmt::format("/proc/{}/task", game)),
+                      std::filesystem::directory_iterator());
+    for (rlim_t count = threads; count < kMostProcesses; ++count) {
+      const pid_t waiting = fork();
+      if (waiting == 0) {
+        constexpr unsigned kId = OrdinaryUser::kId;
+        if (setresgid(kId, kId, kId) == 0 && setresuid(kId, kId, kId) == 0) pause();
+        _exit(0);
+      }
+      if (waiting > 0) _waiting.push_back(waiting);
+    }
+  }
+  Crowd(const Crowd&) = delete;
+  Crowd& operator=(const Crowd&) = delete;
+  ~Crowd() {
+    for (const pid_t waiting : _waiting) kill(waiting, SIGKILL);
+    for (const pid_t waiting : _waiting) waitpid(waiting, nullptr, 0);
+  }
+
+ private:
+  std::vector<pid_t> _waiting;
+};
+
+// When no process can be forked to draw it, SDL draws the box in the game's own process, which then ends with
+// the display too.
+TEST(ProgramsTest, ABoxDrawnInTheGamesOwnProcessEndsWithItsDisplay) {
+  if (!OrdinaryUser::CanBecome()) GTEST_SKIP() << "needs the superuser, to become a user held to limits";
+  const TemporaryFolder data;
+  const std::string file = data.Path() + "/not a folder";
+  ASSERT_TRUE(ReplaceFile(file, "for the data"));
+  OrdinaryUser::Give(data.Path());
+  OnDisplay on(file, RLIM_INFINITY, AsOrdinaryUserWhoCannotFork);
+  if (!on.display.IsInstalled()) GTEST_SKIP() << "needs Xvfb, which is not installed";
+  ASSERT_FALSE(on.display.Name().empty()) << "Xvfb did not start";
+  ASSERT_TRUE(on.WaitForWindows(2)) << "no box: " << on.game.Errors();
+  EXPECT_TRUE(ChildrenOf(on.game.Process()).empty()) << "the box was drawn apart after all";
+  ExpectEnds(on, {}, kDisplayEnds);
+  EXPECT_THAT(on.game.Errors(), testing::HasSubstr("Moccaro ends: the display went away"));
+
+  // The question too, which a signal ends as it ends the one drawn apart.
+  OrdinaryUser::Give(data.Path());
+  OnDisplay asking(data.Path(), kTooLittle, AsOrdinaryUser);
+  ASSERT_TRUE(asking.WaitForWindows(1)) << "no window: " << asking.game.Errors();
+  ASSERT_TRUE(WaitForTheCafe(data.Path())) << asking.game.Errors();
+  const Crowd crowd(asking.game.Process());
+  asking.display.CloseWindows("Moccaro");
+  ASSERT_TRUE(asking.WaitForWindows(2)) << "no question: " << asking.game.Errors();
+  EXPECT_TRUE(ChildrenOf(asking.game.Process()).empty()) << "the question was drawn apart after all";
+  // Its limits are its own, and only the superuser could raise them: room cannot be made.
+  ExpectEnds(asking, {}, {"SIGTERM", [](OnDisplay& on) { on.game.Signal(SIGTERM); }, ExitedWith(1)});
+  // Once as the game ended, and once more after the signal.
+  const std::string errors = asking.game.Errors();
+  const std::string said = "The last save of " + data.Path() + "/moccaro/preferences.db failed";
+  EXPECT_NE(errors.find(said), errors.rfind(said)) << errors;
 }
 
 // A game whose every save fails, closed by the player once the cafe is open, which asks what to do.
@@ -389,12 +521,11 @@ TEST(ProgramsTest, AQuestionAtTheEndTriesTheSaveAgainAndSaysWhenItFailedAgain) {
 TEST(ProgramsTest, AQuestionAtTheEndEndsWithItsDisplayOrOnASignalAfterOneMoreTry) {
   const Ending endings[] = {
       kDisplayEnds,
-      {"SIGTERM, with the save still failing", [](OnDisplay& on) { kill(on.game.Process(), SIGTERM); },
-       ExitedWith(1)},
+      {"SIGTERM, with the save still failing", [](OnDisplay& on) { on.game.Signal(SIGTERM); }, ExitedWith(1)},
       {"SIGTERM, once room is made",
        [](OnDisplay& on) {
          MakeRoom(on.game.Process());
-         kill(on.game.Process(), SIGTERM);
+         on.game.Signal(SIGTERM);
        },
        ExitedWith(0), true},
   };
