@@ -105,4 +105,8 @@ std::optional<SaveFailure> Engine::Quit() {
   return SaveAgain(true);
 }
 
-std::optional<SaveFailure> Engine::SaveAgain(bool waits) { return _facilities->preferences.SyncBeforeEnd(waits); }
+bool Engine::HasBeenPlayed() const { return _facilities->scene.Index() > 0; }
+
+std::optional<SaveFailure> Engine::SaveAgain(bool waits) {
+  return _facilities->preferences.SyncBeforeEnd(waits);
+}

@@ -44,6 +44,8 @@ class Engine : public Facility<Engine> {
   // After a Quit whose save failed: tries to make the save last again, without asking the components to save
   // again, and waiting a little for another program that holds it only if `waits`.
   std::optional<SaveFailure> SaveAgain(bool waits);
+  // Whether anything was played: the program opens with its first scene, which only leads to the others.
+  bool HasBeenPlayed() const;
   // After a Quit: the game goes on, as if it had never been asked to end.
   void PlayOn() { _isQuitRequested = false; }
 

@@ -107,8 +107,9 @@ bool Window::Run(Engine& engine) {
     std::optional<SaveFailure> failure = engine.Quit();
     std::optional<DateTime> triedAt;
     Answer answer = Answer::QuitWithoutSaving;
-    // Whoever sent a signal or took the display away is not there to be asked.
-    while (failure && _isClosed && !EndSignals::Received() && !_display.Loss()) {
+    // Whoever sent a signal or took the display away is not there to be asked, and before anything was
+    // played there is nothing to lose.
+    while (failure && _isClosed && engine.HasBeenPlayed() && !EndSignals::Received() && !_display.Loss()) {
       answer = Ask(*failure, triedAt);
       if (answer != Answer::TryAgain) break;
       triedAt = ReadSystemClock();

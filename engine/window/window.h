@@ -33,9 +33,9 @@ class Window {
 
   // Runs frames until the window is closed, the process is told to end or the game asks to quit, and then
   // lets the game save. Without focus no frames run, and it sleeps. False if the last save failed.
-  // A player who closed the window while the save fails is asked, in the window's place, whether to try
-  // again, to go back to the game or to quit without saving; whoever sent a signal is not there to be asked,
-  // also while the question shows, and gets one more try of the save, without waiting.
+  // A player who closed the window while the save fails, once something was played, is asked in the window's
+  // place whether to try again, to go back to the game or to quit without saving. Whoever sent a signal is
+  // not there to be asked, also while the question shows, and gets one more try of the save, without waiting.
   // If the display or the window goes away under it, the game saves after the frame in hand and the process
   // ends with status 1, since SDL could no longer close the window.
   bool Run(Engine& engine);

@@ -493,6 +493,18 @@ TEST(ProgramsTest, AQuestionAtTheEndQuitsWithoutSavingOnlyWhenThePlayerSaysSo) {
   }
 }
 
+// As the game opens, nothing was played that could be lost.
+TEST(ProgramsTest, AWindowClosedBeforeAnythingWasPlayedAsksNothing) {
+  const TemporaryFolder data;
+  OnDisplay on(data.Path(), kTooLittle);
+  SKIP_WITHOUT_XVFB(on);
+  ASSERT_TRUE(on.WaitForWindows(1)) << "no window: " << on.game.Errors();
+  on.display.CloseWindows("Moccaro");
+  const std::optional<int> status = on.game.Wait(kLongest);
+  ASSERT_TRUE(status) << "still runs, and shows " << on.display.CountWindows("Moccaro") << " windows";
+  EXPECT_THAT(*status, ExitedWith(1)) << on.game.Errors();
+}
+
 // Trying again tries the save alone, and says when it failed again.
 TEST(ProgramsTest, AQuestionAtTheEndTriesTheSaveAgainAndSaysWhenItFailedAgain) {
   Asking asking;
