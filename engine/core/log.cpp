@@ -8,8 +8,10 @@ namespace {
 
 void Print(LogLevel level, std::string_view text) {
   static spdlog::logger console("moccaro", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+  // As in LogLevel.
   constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn,
-                                                   spdlog::level::err, spdlog::level::critical};
+                                                   spdlog::level::warn, spdlog::level::err,
+                                                   spdlog::level::critical};
   console.log(kLevels[static_cast<int>(level)], text);
 }
 

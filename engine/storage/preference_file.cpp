@@ -22,18 +22,34 @@ constexpr const char* kTypeNames[] = {"int", "float", "text", "bool"};  // As in
 constexpr std::uintmax_t kLongestLog = 128 << 10;
 constexpr int kGrowth = 32 << 10;
 
+// The errno of the call on the disk that failed. SQLite reads its own (sqlite3_system_errno) only after the
+// fact, when later calls may have changed or cleared it; each of its files keeps the one that it met.
+int CauseOf(sqlite3* database) {
+  int cause = 0;
+  sqlite3_file* log = nullptr;
+  sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+  if (log && log->pMethods) log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &cause);
+  if (cause == 0) sqlite3_file_control(database, "main", SQLITE_FCNTL_LAST_ERRNO, &cause);
+  return cause != 0 ? cause : sqlite3_system_errno(database);
+}
+
 void Check(sqlite3* database, int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-  const int cause = sqlite3_system_errno(database);
-  // SQLite calls some failures to write for want of room an I/O error.
-  if (result == SQLITE_FULL) throw StorageError::NoRoom(ENOSPC);
-  if (result == SQLITE_IOERR && StorageError::IsNoRoom(cause)) throw StorageError::NoRoom(cause);
-  if (result == SQLITE_BUSY || result == SQLITE_LOCKED) throw StorageError("another program holds it", false);
+  if (!database) throw StorageError("out of memory", false);
+  if (result == SQLITE_BUSY || result == SQLITE_LOCKED) throw StorageError::Held();
+  const bool isOnTheDisk = result == SQLITE_IOERR || result == SQLITE_FULL || result == SQLITE_CANTOPEN;
+  int cause = isOnTheDisk ? CauseOf(database) : 0;
+  // SQLite says that the disk is full when a write stops short; past the file-size limit it may too.
+  if (result == SQLITE_FULL) throw StorageError::NoRoom(cause == EFBIG || cause == EDQUOT ? cause : ENOSPC);
+  if (StorageError::IsNoRoom(cause)) throw StorageError::NoRoom(cause);
+  // A file that could not be opened for writing is read-only to SQLite, which then says nothing of why.
+  if (result == SQLITE_READONLY && sqlite3_extended_errcode(database) != SQLITE_READONLY_DBMOVED)
+    cause = EACCES;
   // Our statements are sound, so a plain error means that the table is not as we left it.
   const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
   const std::string what = sqlite3_errmsg(database);
   throw StorageError(isDamage || cause == 0 ? what : fmt::format("{}: {}", what, std::strerror(cause)),
-                     isDamage);
+                     isDamage, cause);
 }
 
 // While another program holds the database, for as long as the caller may wait.
@@ -46,7 +62,7 @@ struct Waiting {
     const auto& self = *static_cast<const Waiting*>(waiting);
     if (tries * kPause >= self.seconds * 1000) return 0;
     if (tries == 0)
-      Log::Warning("{} is held by another program; waiting up to {} s for it", self.path, self.seconds);
+      Log::Notice("{} is held by another program; waiting up to {} s for it", self.path, self.seconds);
     sqlite3_sleep(kPause);
     return 1;
   }
@@ -243,7 +259,8 @@ void PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& ke
     found == values.end() ? remove.Run(key) : Store(insert, key, found->second);
   }
   Execute("COMMIT");
-  if (LogSize() > kLongestLog) Sync();
+  // What was committed holds whether or not the log can be moved now; if not, it is tried at the next write.
+  if (LogSize() > kLongestLog) GiveBackRoom();
 }
 
 void PreferenceFile::WriteAll(const PreferenceMap& values) {
@@ -254,11 +271,27 @@ void PreferenceFile::WriteAll(const PreferenceMap& values) {
   Execute("COMMIT");
 }
 
-void PreferenceFile::Sync() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
+void PreferenceFile::Sync() {
+  try {
+    Checkpoint();
+  } catch (const StorageError& error) {
+    // Commits are not synced as they are made, so until the log is moved, they last only once it is synced.
+    if (error.isDamage || error.isHeld) throw;
+    sqlite3_file* log = nullptr;
+    sqlite3_file_control(_database.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    if (!log || !log->pMethods) throw;
+    if (log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) == SQLITE_OK) return;
+    int cause = 0;
+    log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &cause);
+    throw cause == 0 ? error : StorageError::OfSystem(cause);
+  }
+}
+
+void PreferenceFile::Checkpoint() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
 
 void PreferenceFile::GiveBackRoom() noexcept {
   try {
-    Sync();
+    Checkpoint();
   } catch (const StorageError&) {
     // What the log holds is still to be moved; the next write tries again.
   }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,18 +18,33 @@ using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 using PreferenceKeys = std::set<std::string, std::less<>>;
 
 struct StorageError : std::runtime_error {
-  StorageError(const std::string& message, bool damaged) : std::runtime_error(message), isDamage(damaged) {}
+  StorageError(const std::string& message, bool damaged, int cause = 0)
+      : std::runtime_error(message), isDamage(damaged), cause(cause) {}
   // The disk is full, or the file has reached the size that the process may write.
   static StorageError NoRoom(int cause) {
-    StorageError error(cause == EFBIG ? "the file-size limit is reached" : "the disk is full", false);
+    StorageError error(cause == EFBIG ? "the file-size limit is reached" : "the disk is full", false, cause);
     error.isNoRoom = true;
     return error;
   }
+  // A call to the system failed with `cause`, an errno.
+  static StorageError OfSystem(int cause) {
+    return IsNoRoom(cause) ? NoRoom(cause) : StorageError(std::strerror(cause), false, cause);
+  }
+  static StorageError Held() {
+    StorageError error("another program holds it", false);
+    error.isHeld = true;
+    return error;
+  }
   static bool IsNoRoom(int cause) { return cause == ENOSPC || cause == EDQUOT || cause == EFBIG; }
+  // The rights to write there were taken, or its disk became read-only.
+  bool IsLostRight() const { return cause == EACCES || cause == EPERM || cause == EROFS; }
 
   // The file's content is at fault, not the disk or the rights.
   bool isDamage;
   bool isNoRoom = false;
+  bool isHeld = false;
+  // The errno of the failed call, or 0 if none is known.
+  int cause;
 };
 
 // One SQLite database of preferences. Whatever fails throws a StorageError.
@@ -52,11 +68,13 @@ class PreferenceFile {
 
   // Checks the whole file first.
   PreferenceMap ReadAll();
-  // In one transaction, which a failure rolls back. A key that is not in `values` is deleted. Moves the
-  // write-ahead log into the file when it grows long.
+  // In one transaction, which a failure rolls back. A key that is not in `values` is deleted. Once it grows
+  // long, the write-ahead log is moved into the file if it can be; what was committed stays so either way.
   void Write(const PreferenceMap& values, const PreferenceKeys& keys);
   void WriteAll(const PreferenceMap& values);
-  // Moves the write-ahead log into the file and onto the disk, and empties it.
+  // Moves the write-ahead log into the file and onto the disk, and empties it. When it cannot be moved, as
+  // when the file cannot grow, the log itself is made to last: either way what was committed survives a
+  // power cut, and it throws only when it does not.
   void Sync();
   // After a failed write: empties the log if it can, so that the room it took is free again.
   void GiveBackRoom() noexcept;
@@ -66,6 +84,8 @@ class PreferenceFile {
  private:
   PreferenceFile(const std::string& name, int flags);
   void Execute(const char* sql);
+  // Moves the write-ahead log into the file and empties it.
+  void Checkpoint();
   // In bytes.
   std::uintmax_t LogSize() const;
 

@@ -32,9 +32,7 @@ bool IsThere(const std::string& path) {
 }
 
 void Replace(const std::string& path, std::string_view bytes) {
-  if (ReplaceFile(path, bytes)) return;
-  if (StorageError::IsNoRoom(errno)) throw StorageError::NoRoom(errno);
-  throw StorageError(std::strerror(errno), false);
+  if (!ReplaceFile(path, bytes)) throw StorageError::OfSystem(errno);
 }
 
 // The keys whose values are not the same in both.
@@ -101,13 +99,21 @@ void Preferences::Sync() {
 // was said to fail.
 std::optional<SaveFailure> Preferences::SyncBeforeEnd(bool waits) {
   _secondsToWait = waits ? kWaitSeconds : 0;
+  _isEnding = true;
   const bool saved = IsSaved() || Save(true);
+  _isEnding = false;
   _secondsToWait = 0;
-  if (saved) return std::nullopt;
+  if (saved) {
+    if (!_copyFailure.empty()) {
+      Log::Notice("The last good copy {} could not be renewed ({}): {} holds the game", _backupPath,
+                  _copyFailure, _path);
+    }
+    return std::nullopt;
+  }
   std::string said = fmt::format("The last save of {} failed ({})", _path, _failure);
   if (_savedAt) said += fmt::format(": it holds the game as it was at {}", _savedAt->ToString());
   Log::Error("{}", said);
-  return SaveFailure{_failure, "Make room on the disk, or close what holds the save.", _savedAt, said};
+  return SaveFailure{_failure, Remedy(), _savedAt, said};
 }
 
 std::uintmax_t Preferences::RoomStillNeeded() const {
@@ -183,7 +189,7 @@ void Preferences::Resume(std::string_view problem) {
     from = "nothing: starting afresh";
     _mayReplaceBackup = !IsThere(_backupPath) || KeepAside(_backupPath);
   }
-  Log::Warning("{} {}; resuming from {}", _path, problem, from);
+  Log::Notice("{} {}; resuming from {}", _path, problem, from);
   _values = std::move(values).value_or(PreferenceMap());
 }
 
@@ -203,49 +209,127 @@ bool Preferences::Save(bool syncs) {
     _changed.clear();
     _savedAt = Now();
     _isSynced = false;
-    if (syncs) {
-      _file->Sync();
-      if (_mayReplaceBackup) Replace(_backupPath, PreferenceFile::Image(_values));
-      _isSynced = true;
-      _nextSync = Time::RealNow() + kSyncSeconds;
-    }
-    SayWorks();
-    return true;
+    if (syncs) _file->Sync();
   } catch (const StorageError& error) {
-    // A failed write is rolled back, and what it was to write is written at the next try. The file stays
-    // open, since closing it would let another program take it meanwhile; only a damaged one is let go, to
-    // be set aside.
+    // Only a damaged file is let go, to be set aside.
     if (_file && error.isDamage) _file.reset();
-    if (_file) _file->GiveBackRoom();
-    _nextRetry = Time::RealNow() + kRetrySeconds;
-    _failure = error.what();
+    if (!HoldsAll(syncs)) return Fail(error);
+  }
+  SayWorks();
+  if (syncs) RenewCopy();
+  return true;
+}
+
+// A failed write is rolled back, and what it was to write is written at the next try. The file stays open,
+// since closing it would let another program take it meanwhile.
+bool Preferences::Fail(const StorageError& error) {
+  if (_file) _file->GiveBackRoom();
+  _nextRetry = Time::RealNow() + kRetrySeconds;
+  _error = error;
+  _failure = Cause(error);
+  return false;
+}
+
+// As when a value was changed and changed back, or a game that did nothing has ended.
+bool Preferences::HoldsAll(bool syncs) {
+  if (!_file) return false;
+  try {
+    if (!Differences(_file->ReadAll(), _values).empty()) return false;
+    if (syncs) _file->Sync();
+  } catch (const StorageError&) {
     return false;
   }
+  _changed.clear();
+  _savedAt = Now();
+  _isSynced = false;
+  return true;
+}
+
+// Until this works the copy lags behind, and is tried again a little later, while commits go on as before.
+void Preferences::RenewCopy() {
+  const double now = Time::RealNow();
+  try {
+    if (_mayReplaceBackup) Replace(_backupPath, PreferenceFile::Image(_values));
+  } catch (const StorageError& error) {
+    _copyFailure = Cause(error);
+    _nextSync = now + kRetrySeconds;
+    // The last save says it its own way.
+    if (const std::optional<int> untold = _copyFailures.Failed(now); untold && !_isEnding) {
+      Log::Notice("The last good copy {} cannot be renewed ({}); {} holds the game; trying again{}",
+                  _backupPath, _copyFailure, _path,
+                  *untold > 0 ? fmt::format(", as {} more failed since the last word of it", *untold) : "");
+    }
+    return;
+  }
+  _copyFailure.clear();
+  _isSynced = true;
+  _nextSync = now + kSyncSeconds;
+  if (const std::optional<int> untold = _copyFailures.Ended()) {
+    Log::Notice("The last good copy {} is renewed again{}", _backupPath,
+                *untold > 0 ? fmt::format(", after {} more tries that failed", *untold) : "");
+  }
+}
+
+// Lost rights are told as the folder or the file that can no longer be written: the system's words say
+// neither.
+std::string Preferences::Cause(const StorageError& error) const {
+  if (!error.IsLostRight()) return error.what();
+  return CanWriteFolder() ? "the file can no longer be written"
+                          : fmt::format("the folder {} can no longer be written", _folder);
+}
+
+std::string Preferences::Remedy() const {
+  if (!_error) return {};
+  if (_error->isHeld) return "Close the program that holds the save.";
+  if (_error->cause == EFBIG) return "Raise the limit on the size of the files that the game may write.";
+  if (_error->isNoRoom) {
+    constexpr std::uintmax_t kKilobyte = 1024;
+    return fmt::format("Make room on the disk: the save needs {} kB more.",
+                       (RoomStillNeeded() + kKilobyte - 1) / kKilobyte);
+  }
+  if (_error->cause == EROFS) return fmt::format("Make the disk that holds {} writable again.", _folder);
+  if (_error->IsLostRight()) {
+    return fmt::format("Give the game back the right to write to {}.", CanWriteFolder() ? _path : _folder);
+  }
+  return fmt::format("See to what keeps the game from writing to {}.", _folder);
+}
+
+bool Preferences::CanWriteFolder() const {
+  return faccessat(AT_FDCWD, _folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 // Saves that fail and work by turns say so once a minute at most, not at every turn.
 void Preferences::SayFailed() {
-  const double now = Time::RealNow();
-  if (_toldFailureAt && now < *_toldFailureAt + kFailureLogSeconds) {
-    ++_untoldFailures;
-    return;
-  }
-  const int untold = std::exchange(_untoldFailures, 0);
+  const std::optional<int> untold = _saveFailures.Failed(Time::RealNow());
+  if (!untold) return;
   Log::Error("Cannot save {} ({}); trying again{}", _path, _failure,
-             untold > 0 ? fmt::format(", as {} more failed since the last word of it", untold) : "");
-  _toldFailureAt = now;
-  _saysFailing = true;
+             *untold > 0 ? fmt::format(", as {} more failed since the last word of it", *untold) : "");
 }
 
 void Preferences::SayWorks() {
-  if (!std::exchange(_saysFailing, false)) return;
-  const int untold = std::exchange(_untoldFailures, 0);
-  Log::Warning("Saving {} works again{}", _path,
-               untold > 0 ? fmt::format(", after {} more tries that failed", untold) : "");
+  const std::optional<int> untold = _saveFailures.Ended();
+  if (!untold) return;
+  Log::Notice("Saving {} works again{}", _path,
+              *untold > 0 ? fmt::format(", after {} more tries that failed", *untold) : "");
+}
+
+std::optional<int> Preferences::Tally::Failed(double now) {
+  if (_toldAt && now < *_toldAt + kFailureLogSeconds) {
+    ++_untold;
+    return std::nullopt;
+  }
+  _toldAt = now;
+  _isTold = true;
+  return std::exchange(_untold, 0);
+}
+
+std::optional<int> Preferences::Tally::Ended() {
+  if (!std::exchange(_isTold, false)) return std::nullopt;
+  return std::exchange(_untold, 0);
 }
 
 void Preferences::Disconnect(std::string_view why) {
-  Log::Warning("{} {} while in use; writing it anew", _path, why);
+  Log::Notice("{} {} while in use; writing it anew", _path, why);
   // All that the old file held is in memory, so its log is of no further use.
   _file->GiveBackRoom();
   _file.reset();
@@ -262,14 +346,23 @@ void Preferences::Reconnect() {
       return _file->Sync();  // Frees the room that a long log takes before it grows again.
     } catch (const StorageError& error) {
       if (!error.isDamage) throw;
+      _file.reset();
+      SetDamagedAside(error.what());
     }
-    _file.reset();
-    const std::optional<std::string> aside = SetAside(_path);
-    if (!aside) throw StorageError("it is damaged and cannot be set aside", false);
-    std::error_code ignored;
-    std::filesystem::rename(_path + "-wal", *aside + "-wal", ignored);
   }
   Rebuild();
+}
+
+// Once kept, the damaged file is gone from its place, so that a rebuild that has to wait for room finds
+// nothing to keep again at its next try.
+void Preferences::SetDamagedAside(std::string_view problem) {
+  const std::optional<std::string> aside = SetAside(_path);
+  if (!aside) throw StorageError("it is damaged and cannot be set aside", false);
+  std::error_code ignored;
+  std::filesystem::rename(_path + "-wal", *aside + "-wal", ignored);
+  std::filesystem::remove(_path, ignored);
+  Log::Notice("{} cannot be read ({}); it is kept as {}, and written anew from the game", _path, problem,
+              *aside);
 }
 
 // As at the start: a folder that was removed or replaced is made and locked again, or left to the game that
@@ -283,7 +376,7 @@ void Preferences::TakeFolderAgain() {
     throw StorageError(error.what(), false);
   }
   if (wasRemoved && IsThere(_folder))
-    Log::Warning("The data folder {} was removed while in use; it is made again", _folder);
+    Log::Notice("The data folder {} was removed while in use; it is made again", _folder);
 }
 
 void Preferences::Rebuild() {
@@ -297,13 +390,17 @@ void Preferences::Rebuild() {
   }
   std::filesystem::remove(_path + kIndex, ignored);
   Replace(_path, PreferenceFile::Image(_values));
+  // The file holds all that memory does, whatever fails after.
+  _changed.clear();
+  _savedAt = Now();
+  _isSynced = false;
   _file = PreferenceFile::Open(_path, _secondsToWait);
 }
 
 bool Preferences::KeepAside(const std::string& path) {
   const std::optional<std::string> aside = SetAside(path);
   if (!aside) return false;
-  Log::Warning("{} is kept as {}", path, *aside);
+  Log::Notice("{} is kept as {}", path, *aside);
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
   return true;

@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -28,6 +30,11 @@ struct PreferencesTest : EngineTest {
     for (int key = 0; key < kKeys; ++key)
       Preferences::SetText(fmt::format("key{}", key), fmt::format("{:0300}", value));
   }
+  // Twenty more, so that the database has to grow.
+  static void AddKeys(int value) {
+    for (int key = kKeys; key < kKeys + 20; ++key)
+      Preferences::SetText(fmt::format("key{}", key), fmt::format("{:0300}", value));
+  }
   // The value that all keys hold, or -1 for a mixture.
   static int Common() {
     const std::string first = Preferences::GetText("key0", "-1");
@@ -37,6 +44,7 @@ struct PreferencesTest : EngineTest {
     return std::stoi(first);
   }
   void Reopen() { Restart(TestOptions()); }
+  const std::string& Folder() const { return data.Path(); }
   // As a killed game leaves its files.
   void Kill() { engine.reset(); }
   bool Exists(std::string_view name) const {
@@ -89,6 +97,49 @@ class FileSizeLimit {
 
  private:
   rlimit _roomy{};
+};
+
+// What keeps the save from growing while it is taken, one cause or the other: a small disk of the test's own
+// that is filled, or a limit on the size of the files that the process writes. The small disk holds the save
+// for as long as this lives, and the game is started again on it and after it.
+class Shortage {
+ public:
+  enum Cause { kFullDisk, kFileSizeLimit };
+  static constexpr Cause kCauses[] = {kFullDisk, kFileSizeLimit};
+
+  Shortage(PreferencesTest& test, Cause cause) : _test(test), _cause(cause) {
+    if (cause != kFullDisk) return;
+    test.Kill();
+    _disk.emplace(test.Folder(), 300);
+    test.Reopen();
+  }
+  Shortage(const Shortage&) = delete;
+  Shortage& operator=(const Shortage&) = delete;
+  ~Shortage() {
+    if (!_disk) return;
+    _test.Kill();
+    _disk.reset();
+    _test.Reopen();
+  }
+
+  static bool IsPossible(Cause cause) { return cause != kFullDisk || SmallDisk::CanMount(); }
+  // As under `ulimit -f 8`: the save's files are past it or soon would be.
+  void Take() { _cause == kFullDisk ? _disk->Fill() : (void)_limit.emplace(8 << 10); }
+  void Give() { _cause == kFullDisk ? _disk->Empty() : _limit.reset(); }
+  // As the game says it.
+  const char* Said() const {
+    return _cause == kFullDisk ? "the disk is full" : "the file-size limit is reached";
+  }
+  const char* Remedy() const {
+    return _cause == kFullDisk ? "Make room on the disk: the save needs "
+                               : "Raise the limit on the size of the files that the game may write.";
+  }
+
+ private:
+  PreferencesTest& _test;
+  Cause _cause;
+  std::optional<SmallDisk> _disk;
+  std::optional<FileSizeLimit> _limit;
 };
 
 // Another process that opens the save and runs `sql` on it, holding whatever that takes for `seconds` or
@@ -376,40 +427,52 @@ TEST_F(PreferencesTest, AFullDiskGetsItsRoomBackAndSavingCatchesUpWhenThereIsMor
 }
 
 TEST_F(PreferencesTest, OnAFullDiskItLogsOncePlaysOnAndSavesWhenItCan) {
-  SetAll(1);
-  Step();
-  std::optional<FileSizeLimit> full(std::in_place, 100);
-  SetAll(2);
-  StepFor(10);
-  full.reset();
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
-  EXPECT_EQ(Common(), 2);
+  for (const Shortage::Cause cause : Shortage::kCauses) {
+    if (!Shortage::IsPossible(cause)) continue;
+    Shortage shortage(*this, cause);
+    SCOPED_TRACE(shortage.Said());
+    SetAll(1);
+    Step();
+    shortage.Take();
+    SetAll(2);
+    StepFor(10);
+    shortage.Give();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
+    EXPECT_EQ(Common(), 2);
 
-  StepFor(3);
-  Reopen();
-  EXPECT_EQ(Common(), 2);
+    StepFor(3);
+    Reopen();
+    EXPECT_EQ(Common(), 2);
+  }
 }
 
 TEST_F(PreferencesTest, SavesThatFailAndWorkByTurnsAreLoggedOnceAMinuteAndWhenTheyWorkAgain) {
-  // A try every two seconds for 130 seconds, each failing or working by turns.
-  for (int turn = 0; turn < 65; ++turn) {
-    std::optional<FileSizeLimit> full;
-    if (turn % 2 == 0) full.emplace(100);
-    SetAll(turn);
-    StepFor(2);
+  for (const Shortage::Cause cause : Shortage::kCauses) {
+    if (!Shortage::IsPossible(cause)) continue;
+    Shortage shortage(*this, cause);
+    SCOPED_TRACE(shortage.Said());
+    logged.clear();
+    // A try every two seconds for 130 seconds, each failing or working by turns.
+    for (int turn = 0; turn < 65; ++turn) {
+      if (turn % 2 == 0) shortage.Take();
+      SetAll(turn);
+      StepFor(2);
+      shortage.Give();
+    }
+    const std::vector<std::string> failures = TakeErrors();
+    ASSERT_THAT(failures, testing::SizeIs(3));
+    EXPECT_THAT(failures[0], testing::HasSubstr("Cannot save"));
+    EXPECT_THAT(failures[0], testing::Not(testing::HasSubstr("more")));
+    EXPECT_THAT(failures[1], testing::HasSubstr("14 more failed"));
+    std::vector<std::string> recoveries;
+    std::ranges::copy_if(logged, std::back_inserter(recoveries), [](const std::string& line) {
+      return line.find("works again") != std::string::npos;
+    });
+    EXPECT_THAT(recoveries, testing::SizeIs(3));
+    StepFor(3);
+    Reopen();
+    EXPECT_EQ(Common(), 64);
   }
-  const std::vector<std::string> failures = TakeErrors();
-  ASSERT_THAT(failures, testing::SizeIs(3));
-  EXPECT_THAT(failures[0], testing::HasSubstr("Cannot save"));
-  EXPECT_THAT(failures[0], testing::Not(testing::HasSubstr("more")));
-  EXPECT_THAT(failures[1], testing::HasSubstr("14 more failed"));
-  std::vector<std::string> recoveries;
-  std::ranges::copy_if(logged, std::back_inserter(recoveries),
-                       [](const std::string& line) { return line.find("works again") != std::string::npos; });
-  EXPECT_THAT(recoveries, testing::SizeIs(3));
-  StepFor(3);
-  Reopen();
-  EXPECT_EQ(Common(), 64);
 }
 
 // While the game runs, another program that opens its save can neither hold it nor change it.
@@ -430,47 +493,291 @@ TEST_F(PreferencesTest, AnotherProgramCannotHoldTheSaveFromTheGame) {
 // A program that reads the save while saving fails, as a backup tool or a player looking into it may, and
 // then stays open. It may not get in, and what was played is saved once there is room again.
 TEST_F(PreferencesTest, AFailedSaveKeepsTheSaveTheGamesAlone) {
-  SetAll(1);
-  Step();
-  std::optional<FileSizeLimit> full(std::in_place, 100);
-  SetAll(2);
-  StepFor(3);
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
-  OtherProgram reader(PathOf("preferences.db"), "SELECT count(*) FROM preferences", 60);
-  EXPECT_FALSE(reader.Holds());
-  full.reset();
-  StepFor(3);
-  SetAll(3);
-  engine->Quit();
-  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-  reader.LetGo();
-  Kill();
-  Reopen();
-  EXPECT_EQ(Common(), 3);
+  for (const Shortage::Cause cause : Shortage::kCauses) {
+    if (!Shortage::IsPossible(cause)) continue;
+    Shortage shortage(*this, cause);
+    SCOPED_TRACE(shortage.Said());
+    SetAll(1);
+    Step();
+    shortage.Take();
+    SetAll(2);
+    StepFor(3);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
+    OtherProgram reader(PathOf("preferences.db"), "SELECT count(*) FROM preferences", 60);
+    EXPECT_FALSE(reader.Holds());
+    shortage.Give();
+    StepFor(3);
+    SetAll(3);
+    engine->Quit();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    reader.LetGo();
+    Kill();
+    Reopen();
+    EXPECT_EQ(Common(), 3);
+  }
 }
 
-// However lately saving was said to fail, the last save's failure is said, and told to whoever ends the game.
-// Once there is room, a try that works saves all.
+// However lately saving was said to fail, the last save's failure is said, and told to whoever ends the game,
+// in the words of the first line that said it, with what to do and the moment that the disk holds. Once there
+// is room, a try that works saves all.
 TEST_F(PreferencesTest, ALastSaveThatFailsIsAlwaysSaidAndCanBeTriedAgain) {
+  for (const Shortage::Cause cause : Shortage::kCauses) {
+    if (!Shortage::IsPossible(cause)) continue;
+    Shortage shortage(*this, cause);
+    SCOPED_TRACE(shortage.Said());
+    StepFor(2);  // The clock moves on from the start.
+    SetAll(1);
+    Step();
+    const DateTime savedAt = WallClock::Now();
+    shortage.Take();
+    SetAll(2);
+    StepFor(3);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(fmt::format(
+                                  "Cannot save {} ({})", PathOf("preferences.db"), shortage.Said()))));
+    const std::optional<SaveFailure> failure = engine->Quit();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(
+                                  testing::HasSubstr(fmt::format("The last save of {} failed ({})",
+                                                                 PathOf("preferences.db"), shortage.Said())),
+                                  testing::HasSubstr(savedAt.ToString()))));
+    ASSERT_TRUE(failure);
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr(failure->line)));
+    EXPECT_EQ(failure->cause, shortage.Said());
+    EXPECT_THAT(failure->remedy, testing::StartsWith(shortage.Remedy()));
+    EXPECT_EQ(failure->savedAt, savedAt);
+    shortage.Give();
+    EXPECT_FALSE(engine->Quit());
+    Kill();
+    Reopen();
+    EXPECT_EQ(Common(), 2);
+  }
+}
+
+TEST_F(PreferencesTest, ALastSaveOnAFullDiskSaysHowMuchRoomTheSaveStillNeeds) {
+  if (!SmallDisk::CanMount()) GTEST_SKIP() << "mounting a small disk needs the superuser";
+  Shortage shortage(*this, Shortage::kFullDisk);
   SetAll(1);
   Step();
-  const std::string savedAt = WallClock::Now().ToString();
+  shortage.Take();
+  SetAll(2);
+  const std::optional<SaveFailure> failure = engine->Quit();
+  TakeErrors();
+  ASSERT_TRUE(failure);
+  const std::uintmax_t needed = Preferences::Get().RoomStillNeeded();
+  ASSERT_GT(needed, 0u);
+  EXPECT_EQ(failure->remedy,
+            fmt::format("Make room on the disk: the save needs {} kB more.", (needed + 1023) / 1024));
+}
+
+// When the disk holds every bit of play, only the last good copy lags behind: that is said, but it is no
+// failure of the save, and there is nothing to ask the player.
+TEST_F(PreferencesTest, ALastGoodCopyThatCannotBeRenewedIsSaidAndIsNoFailure) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    // Before the game ends: what keeps the copy from being renewed, and then the last of play.
+    std::function<void(SmallDisk*)> change;
+    std::string said;
+    bool onSmallDisk = false;
+  } cases[] = {
+      {"the name of the copy's draft is taken by a folder",
+       [&](SmallDisk*) {
+         fs::create_directory(PathOf("preferences.backup.db.new"));
+         SetAll(2);
+       },
+       std::strerror(EISDIR)},
+      {"a disk with room for the last commit but not for a copy",
+       [&](SmallDisk* disk) {
+         disk->Fill(16);
+         Preferences::SetText("key0", "2");
+       },
+       "the disk is full", true},
+      {"a disk with room for the last commit but not for the database to grow into",
+       [&](SmallDisk* disk) {
+         disk->Fill(24);
+         AddKeys(2);
+       },
+       "the disk is full", true},
+      {"a disk with room for a long log but not for the database to grow into as the log is moved",
+       [&](SmallDisk* disk) {
+         std::uintmax_t log = 0;
+         std::uintmax_t commit = 0;
+         for (int value = 2; value <= 5; ++value) {
+           // The fourth commit takes the log past its limit: there is room for it, not for a chunk more.
+           if (value == 5) disk->Fill(static_cast<int>(commit >> 10) + 4);
+           SetAll(value);
+           AddKeys(value);
+           Step();
+           commit = SizeOf("preferences.db-wal") - std::exchange(log, SizeOf("preferences.db-wal"));
+         }
+         ASSERT_GT(SizeOf("preferences.db-wal"), 128u << 10);
+       },
+       "the disk is full", true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    if (test.onSmallDisk && !SmallDisk::CanMount()) continue;
+    Kill();
+    fs::remove_all(Folder());
+    fs::create_directory(Folder());
+    std::optional<SmallDisk> disk;
+    if (test.onSmallDisk) disk.emplace(Folder(), 600);
+    Reopen();
+    SetAll(1);
+    Preferences::Get().Sync();
+    test.change(disk ? &*disk : nullptr);
+    const PreferenceMap played = Preferences::All();
+    const std::optional<SaveFailure> failure = engine->Quit();
+    EXPECT_FALSE(failure) << failure->line;
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr(fmt::format(
+                            "The last good copy {} could not be renewed ({}): {} holds the game",
+                            PathOf("preferences.backup.db"), test.said, PathOf("preferences.db")))));
+    Kill();
+    if (disk) disk->Empty();
+    Reopen();
+    EXPECT_TRUE(Preferences::All() == played);
+    Kill();
+  }
+  Reopen();
+}
+
+// The folder is made read-only in play, so that the database, written in place, still holds every bit of
+// play, and only the copy, which needs a new file, cannot be renewed.
+TEST_F(PreferencesTest, ALastGoodCopyInAFolderMadeReadOnlyInPlayIsNoFailure) {
+  if (!OrdinaryUser::CanBecome()) GTEST_SKIP() << "becoming an ordinary user needs the superuser";
+  Kill();
+  OrdinaryUser::Give(Folder());
+  const std::string outcome = OrdinaryUser::Run([this] {
+    Reopen();
+    SetAll(1);
+    Preferences::Get().Sync();
+    chmod(Folder().c_str(), 0555);
+    SetAll(2);
+    Step();
+    const std::optional<SaveFailure> failure = engine->Quit();
+    if (failure) return failure->line;
+    for (const std::string& line : logged) {
+      if (line.find("could not be renewed") != std::string::npos) return line;
+    }
+    return std::string("nothing said");
+  });
+  chmod(Folder().c_str(), 0755);
+  EXPECT_EQ(outcome, fmt::format("The last good copy {} could not be renewed (the folder {} can no longer be "
+                                 "written): {} holds the game",
+                                 PathOf("preferences.backup.db"), Folder(), PathOf("preferences.db")));
+  Reopen();
+  EXPECT_EQ(Common(), 2);
+}
+
+// A value that was changed and changed back leaves the disk holding all that memory does.
+TEST_F(PreferencesTest, ALastSaveWithNothingToLoseIsNoFailure) {
+  for (const Shortage::Cause cause : Shortage::kCauses) {
+    if (!Shortage::IsPossible(cause)) continue;
+    Shortage shortage(*this, cause);
+    SCOPED_TRACE(shortage.Said());
+    SetAll(1);
+    Preferences::Get().Sync();
+    shortage.Take();
+    const std::string kept = Preferences::GetText("key0");
+    Preferences::SetText("key0", "changed");
+    Preferences::SetText("key0", kept);
+    const std::optional<SaveFailure> failure = engine->Quit();
+    EXPECT_FALSE(failure) << failure->line;
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    shortage.Give();
+  }
+}
+
+// The save is written anew whole, as after it was removed in play, and then fails: the moment it names is
+// that of the file written anew, which the disk holds.
+TEST_F(PreferencesTest, ASaveWrittenAnewWholeIsTheMomentThatALaterFailureNames) {
+  SetAll(1);
+  Preferences::Get().Sync();
+  {
+    // Room for a whole image of the save, and not for a log of every page of it beside.
+    const FileSizeLimit roomForTheImage(SizeOf("preferences.backup.db") + 16);
+    StepFor(2);
+    Remove("preferences.db");
+    SetAll(2);
+    Step();
+    const DateTime writtenAnew = WallClock::Now();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    StepFor(2);
+    SetAll(3);
+    StepFor(3);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
+    const std::optional<SaveFailure> failure = engine->Quit();
+    TakeErrors();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->savedAt, writtenAnew);
+  }
+  Kill();
+  Reopen();
+  EXPECT_EQ(Common(), 2);
+}
+
+// The disk stays full while the save is damaged in play. However many tries follow, the damaged file is kept
+// once, and once there is room the save is written anew from what was played.
+TEST_F(PreferencesTest, ASaveDamagedInPlayOnAFullDiskIsKeptAsideOnceAndWrittenAnewOnceThereIsRoom) {
+  if (!SmallDisk::CanMount()) GTEST_SKIP() << "mounting a small disk needs the superuser";
+  Kill();
+  const SmallDisk disk(Folder(), 300);
+  Reopen();
+  SetAll(1);
+  Preferences::Get().Sync();
+  disk.Fill();
+  std::filesystem::resize_file(PathOf("preferences.db"), 0);
+  SetAll(2);
+  for (int tries = 0; tries < 30; ++tries) {
+    StepFor(2);
+    disk.Fill();
+  }
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Cannot save")));
+  std::vector<std::string> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+    const std::string name = entry.path().filename();
+    if (name.starts_with("preferences.db.damaged-") && !name.ends_with("-wal")) aside.push_back(name);
+  }
+  EXPECT_THAT(aside, testing::ElementsAre("preferences.db.damaged-1"));
+  EXPECT_EQ(std::ranges::count_if(
+                logged, [](const std::string& line) { return line.find("kept as") != std::string::npos; }),
+            1);
+
+  disk.Empty();
+  StepFor(3);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  Kill();
+  Reopen();
+  EXPECT_EQ(Common(), 2);
+  Kill();
+}
+
+// A release build keeps only the errors in its log; what the save tells of the player's data beside its
+// failures has to reach it too, without being an error.
+TEST_F(PreferencesTest, WhatTheSaveTellsBesideItsFailuresReachesALogThatKeepsOnlyErrors) {
+  Log::Get().threshold = LogLevel::Error;
+  SetAll(1);
+  Step();
   {
     const FileSizeLimit full(100);
     SetAll(2);
     StepFor(3);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
-    const std::optional<SaveFailure> failure = engine->Quit();
-    EXPECT_THAT(TakeErrors(),
-                testing::ElementsAre(testing::AllOf(
-                    testing::HasSubstr("The last save of " + PathOf("preferences.db") + " failed ("),
-                    testing::HasSubstr(savedAt))));
-    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr(failure ? failure->line : "none returned")));
   }
-  EXPECT_FALSE(engine->Quit());
-  Kill();
-  Reopen();
-  EXPECT_EQ(Common(), 2);
+  StepFor(3);
+  data.Write("preferences.db-journal", "what a rollback would need");
+  Remove("preferences.db");
+  SetAll(3);
+  Step();
+  std::filesystem::remove_all(Folder());
+  SetAll(4);
+  Step();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
+  EXPECT_THAT(logged, testing::IsSupersetOf({
+                          testing::HasSubstr("Saving " + PathOf("preferences.db") + " works again"),
+                          testing::HasSubstr("preferences.db was removed or replaced while in use"),
+                          testing::HasSubstr("preferences.db-journal is kept as"),
+                          testing::HasSubstr("The data folder " + Folder() + " was removed while in use"),
+                      }));
 }
 
 // Another program holds the save of a killed game as the next one starts.
