@@ -72,7 +72,7 @@ bool SetFileAside() {
   if (!std::filesystem::exists(path, error) && !error) return true;
   const std::optional<std::string> aside = SetAside(path);
   if (aside) {
-    Log::Warning("The user profile cannot be read. It is kept as {}.", *aside);
+    Log::Notice("The user profile cannot be read. It is kept as {}.", *aside);
   } else {
     Log::Error("The user profile can be neither read nor set aside, so it is left as it is.");
   }
