@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/storage/files.h"
 #include "tests/support/as_user.h"
@@ -123,6 +124,15 @@ class Shortage {
   }
 
   static bool IsPossible(Cause cause) { return cause != kFullDisk || SmallDisk::CanMount(); }
+  // Runs `body` with each cause that can be had here.
+  static void ForEach(PreferencesTest& test, const std::function<void(Shortage&)>& body) {
+    for (const Cause cause : kCauses) {
+      if (!IsPossible(cause)) continue;
+      Shortage shortage(test, cause);
+      SCOPED_TRACE(shortage.Said());
+      body(shortage);
+    }
+  }
   // As under `ulimit -f 8`: the save's files are past it or soon would be.
   void Take() { _cause == kFullDisk ? _disk->Fill() : (void)_limit.emplace(8 << 10); }
   void Give() { _cause == kFullDisk ? _disk->Empty() : _limit.reset(); }
@@ -427,10 +437,7 @@ TEST_F(PreferencesTest, AFullDiskGetsItsRoomBackAndSavingCatchesUpWhenThereIsMor
 }
 
 TEST_F(PreferencesTest, OnAFullDiskItLogsOncePlaysOnAndSavesWhenItCan) {
-  for (const Shortage::Cause cause : Shortage::kCauses) {
-    if (!Shortage::IsPossible(cause)) continue;
-    Shortage shortage(*this, cause);
-    SCOPED_TRACE(shortage.Said());
+  Shortage::ForEach(*this, [&](Shortage& shortage) {
     SetAll(1);
     Step();
     shortage.Take();
@@ -443,14 +450,11 @@ TEST_F(PreferencesTest, OnAFullDiskItLogsOncePlaysOnAndSavesWhenItCan) {
     StepFor(3);
     Reopen();
     EXPECT_EQ(Common(), 2);
-  }
+  });
 }
 
 TEST_F(PreferencesTest, SavesThatFailAndWorkByTurnsAreLoggedOnceAMinuteAndWhenTheyWorkAgain) {
-  for (const Shortage::Cause cause : Shortage::kCauses) {
-    if (!Shortage::IsPossible(cause)) continue;
-    Shortage shortage(*this, cause);
-    SCOPED_TRACE(shortage.Said());
+  Shortage::ForEach(*this, [&](Shortage& shortage) {
     logged.clear();
     // A try every two seconds for 130 seconds, each failing or working by turns.
     for (int turn = 0; turn < 65; ++turn) {
@@ -472,7 +476,7 @@ TEST_F(PreferencesTest, SavesThatFailAndWorkByTurnsAreLoggedOnceAMinuteAndWhenTh
     StepFor(3);
     Reopen();
     EXPECT_EQ(Common(), 64);
-  }
+  });
 }
 
 // While the game runs, another program that opens its save can neither hold it nor change it.
@@ -493,10 +497,7 @@ TEST_F(PreferencesTest, AnotherProgramCannotHoldTheSaveFromTheGame) {
 // A program that reads the save while saving fails, as a backup tool or a player looking into it may, and
 // then stays open. It may not get in, and what was played is saved once there is room again.
 TEST_F(PreferencesTest, AFailedSaveKeepsTheSaveTheGamesAlone) {
-  for (const Shortage::Cause cause : Shortage::kCauses) {
-    if (!Shortage::IsPossible(cause)) continue;
-    Shortage shortage(*this, cause);
-    SCOPED_TRACE(shortage.Said());
+  Shortage::ForEach(*this, [&](Shortage& shortage) {
     SetAll(1);
     Step();
     shortage.Take();
@@ -514,17 +515,14 @@ TEST_F(PreferencesTest, AFailedSaveKeepsTheSaveTheGamesAlone) {
     Kill();
     Reopen();
     EXPECT_EQ(Common(), 3);
-  }
+  });
 }
 
 // However lately saving was said to fail, the last save's failure is said, and told to whoever ends the game,
 // in the words of the first line that said it, with what to do and the moment that the disk holds. Once there
 // is room, a try that works saves all.
 TEST_F(PreferencesTest, ALastSaveThatFailsIsAlwaysSaidAndCanBeTriedAgain) {
-  for (const Shortage::Cause cause : Shortage::kCauses) {
-    if (!Shortage::IsPossible(cause)) continue;
-    Shortage shortage(*this, cause);
-    SCOPED_TRACE(shortage.Said());
+  Shortage::ForEach(*this, [&](Shortage& shortage) {
     StepFor(2);  // The clock moves on from the start.
     SetAll(1);
     Step();
@@ -549,7 +547,7 @@ TEST_F(PreferencesTest, ALastSaveThatFailsIsAlwaysSaidAndCanBeTriedAgain) {
     Kill();
     Reopen();
     EXPECT_EQ(Common(), 2);
-  }
+  });
 }
 
 TEST_F(PreferencesTest, ALastSaveOnAFullDiskSaysHowMuchRoomTheSaveStillNeeds) {
@@ -671,10 +669,7 @@ TEST_F(PreferencesTest, ALastGoodCopyInAFolderMadeReadOnlyInPlayIsNoFailure) {
 
 // A value that was changed and changed back leaves the disk holding all that memory does.
 TEST_F(PreferencesTest, ALastSaveWithNothingToLoseIsNoFailure) {
-  for (const Shortage::Cause cause : Shortage::kCauses) {
-    if (!Shortage::IsPossible(cause)) continue;
-    Shortage shortage(*this, cause);
-    SCOPED_TRACE(shortage.Said());
+  Shortage::ForEach(*this, [&](Shortage& shortage) {
     SetAll(1);
     Preferences::Get().Sync();
     shortage.Take();
@@ -685,7 +680,7 @@ TEST_F(PreferencesTest, ALastSaveWithNothingToLoseIsNoFailure) {
     EXPECT_FALSE(failure) << failure->line;
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     shortage.Give();
-  }
+  });
 }
 
 // The save is written anew whole, as after it was removed in play, and then fails: the moment it names is

@@ -447,6 +447,13 @@ struct Asking {
   bool isOpen = false;
 };
 
+const Ending kRoomAndTryAgain{"room is made, and the player tries again",
+                              [](OnDisplay& on) {
+                                MakeRoom(on.game.Process());
+                                on.display.PressKey("Moccaro", XK_Return);
+                              },
+                              ExitedWith(0), true};
+
 #define SKIP_WITHOUT_XVFB(on)                                                            \
   if (!(on).display.IsInstalled()) GTEST_SKIP() << "needs Xvfb, which is not installed"; \
   ASSERT_FALSE((on).display.Name().empty()) << "Xvfb did not start"
@@ -482,13 +489,7 @@ TEST(ProgramsTest, AQuestionAtTheEndQuitsWithoutSavingOnlyWhenThePlayerSaysSo) {
     ASSERT_TRUE(IsRunning(on.game.Process()));
     // Asked again, the player makes room and tries again.
     const std::vector<pid_t> again = asking.Close();
-    ExpectEnds(on, again,
-               {"room is made, and the player tries again",
-                [](OnDisplay& on) {
-                  MakeRoom(on.game.Process());
-                  on.display.PressKey("Moccaro", XK_Return);
-                },
-                ExitedWith(0)});
+    ExpectEnds(on, again, kRoomAndTryAgain);
     EXPECT_TRUE(asking.IsSaved());
   }
 }
@@ -518,13 +519,7 @@ TEST(ProgramsTest, AQuestionAtTheEndTriesTheSaveAgainAndSaysWhenItFailedAgain) {
     return ChildrenOf(on.game.Process()) != box && on.display.CountWindows("Moccaro") == 2;
   })) << "not asked again";
   EXPECT_TRUE(on.StablePicture() != first) << "the question does not say that it tried again";
-  ExpectEnds(on, ChildrenOf(on.game.Process()),
-             {"room is made, and the player tries again",
-              [](OnDisplay& on) {
-                MakeRoom(on.game.Process());
-                on.display.PressKey("Moccaro", XK_Return);
-              },
-              ExitedWith(0)});
+  ExpectEnds(on, ChildrenOf(on.game.Process()), kRoomAndTryAgain);
   EXPECT_TRUE(asking.IsSaved());
 }
 
