@@ -106,7 +106,7 @@ bool Window::Run(Engine& engine) {
     ReadDevice();
     std::optional<SaveFailure> failure = engine.Quit();
     std::optional<DateTime> triedAt;
-    Answer answer = Answer::QuitWithoutSaving;
+    std::optional<Answer> answer;
     // Whoever sent a signal or took the display away is not there to be asked, and before anything was
     // played there is nothing to lose.
     while (failure && _isClosed && engine.HasBeenPlayed() && !EndSignals::Received() && !_display.Loss()) {
@@ -116,7 +116,8 @@ bool Window::Run(Engine& engine) {
       failure = engine.SaveAgain(true);
     }
     const bool isGone = HasLostDisplay();
-    if (failure && (isGone || EndSignals::Received())) failure = engine.SaveAgain(false);
+    // A question that they ended had waited for the player, while room may have come.
+    if (failure && answer && (isGone || EndSignals::Received())) failure = engine.SaveAgain(false);
     if (isGone) EndWithoutDisplay();
     if (!failure || EndSignals::Received() || answer != Answer::BackToTheGame) return !failure;
     engine.PlayOn();
