@@ -344,14 +344,27 @@ TEST(ProgramsTest, TheBoxThatSaysWhyTheGameCannotRunEndsOnASignalOrWithItsDispla
   }
 }
 
-// The ordinary user, who, unlike the superuser, is held to a limit on its processes, and its threads.
+// A user who, unlike the superuser, is held to a limit on its processes, and its threads. The limit counts
+// all of the user's processes, so this one is the test program's own: tests that run beside it as the
+// ordinary user, in this build or another, take nothing from it.
+const unsigned kLimitedUser = OrdinaryUser::kId + 1 + getpid() % 10'000;
 constexpr rlim_t kMostProcesses = 300;
+void BecomeTheLimitedUser() {
+  if (setresgid(kLimitedUser, kLimitedUser, kLimitedUser) != 0 ||
+      setresuid(kLimitedUser, kLimitedUser, kLimitedUser) != 0)
+    _exit(126);
+}
 void AsOrdinaryUser() {
-  constexpr unsigned kId = OrdinaryUser::kId;
   const rlimit most{kMostProcesses, kMostProcesses};
   setrlimit(RLIMIT_NPROC, &most);
-  if (setgroups(0, nullptr) != 0 || setresgid(kId, kId, kId) != 0 || setresuid(kId, kId, kId) != 0)
-    _exit(126);
+  if (setgroups(0, nullptr) != 0) _exit(126);
+  BecomeTheLimitedUser();
+}
+// Gives `path` and all below it to that user.
+void GiveToTheLimitedUser(const std::filesystem::path& path) {
+  lchown(path.c_str(), kLimitedUser, kLimitedUser);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
+    lchown(entry.path().c_str(), kLimitedUser, kLimitedUser);
 }
 void AsOrdinaryUserWhoCannotFork() {
   AsOrdinaryUser();
@@ -359,7 +372,7 @@ void AsOrdinaryUserWhoCannotFork() {
   setrlimit(RLIMIT_NPROC, &one);
 }
 
-// Processes of the ordinary user that only wait to be ended, taking up what is left of its limit beside a
+// Processes of the limited user that only wait to be ended, taking up what is left of its limit beside a
 // game that it runs.
 class Crowd {
  public:
@@ -370,8 +383,8 @@ class Crowd {
     for (rlim_t count = threads; count < kMostProcesses; ++count) {
       const pid_t waiting = fork();
       if (waiting == 0) {
-        constexpr unsigned kId = OrdinaryUser::kId;
-        if (setresgid(kId, kId, kId) == 0 && setresuid(kId, kId, kId) == 0) pause();
+        BecomeTheLimitedUser();
+        pause();
         _exit(0);
       }
       if (waiting > 0) _waiting.push_back(waiting);
@@ -395,7 +408,7 @@ TEST(ProgramsTest, ABoxDrawnInTheGamesOwnProcessEndsWithItsDisplay) {
   const TemporaryFolder data;
   const std::string file = data.Path() + "/not a folder";
   ASSERT_TRUE(ReplaceFile(file, "for the data"));
-  OrdinaryUser::Give(data.Path());
+  GiveToTheLimitedUser(data.Path());
   OnDisplay on(file, RLIM_INFINITY, AsOrdinaryUserWhoCannotFork);
   if (!on.display.IsInstalled()) GTEST_SKIP() << "needs Xvfb, which is not installed";
   ASSERT_FALSE(on.display.Name().empty()) << "Xvfb did not start";
@@ -405,7 +418,7 @@ TEST(ProgramsTest, ABoxDrawnInTheGamesOwnProcessEndsWithItsDisplay) {
   EXPECT_THAT(on.game.Errors(), testing::HasSubstr("Moccaro ends: the display went away"));
 
   // The question too, which a signal ends as it ends the one drawn apart.
-  OrdinaryUser::Give(data.Path());
+  GiveToTheLimitedUser(data.Path());
   OnDisplay asking(data.Path(), kTooLittle, AsOrdinaryUser);
   ASSERT_TRUE(asking.WaitForWindows(1)) << "no window: " << asking.game.Errors();
   ASSERT_TRUE(WaitForTheCafe(data.Path())) << asking.game.Errors();
@@ -436,6 +449,8 @@ struct Asking {
     on->display.CloseWindows("Moccaro");
     const std::vector<pid_t> box = on->WaitForBox();
     EXPECT_FALSE(box.empty()) << "no question: " << on->game.Errors();
+    // Once it is drawn, and so heeds keys and clicks.
+    EXPECT_FALSE(on->StablePicture().empty()) << "the question is not drawn";
     // It would not answer the desktop meanwhile, which would then offer to end it.
     EXPECT_EQ(on->display.CountShownWindows("Moccaro"), 1) << "the game's window shows beside the question";
     return box;
