@@ -109,7 +109,7 @@ std::optional<int> Show(SDL_MessageBoxFlags kind, const char* title,
   else
     interruption.emplace(EndTheBox);
 
-  static const bool isHooked = pthread_atfork(nullptr, nullptr, OnFork) == 0;
+  [[maybe_unused]] static const bool isHooked = pthread_atfork(nullptr, nullptr, OnFork) == 0;
   std::vector<SDL_MessageBoxButtonData> data;
   for (const char* text : buttons) data.push_back({0, static_cast<int>(data.size()), text});
   data.front().flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
@@ -119,7 +119,7 @@ std::optional<int> Show(SDL_MessageBoxFlags kind, const char* title,
                                static_cast<int>(data.size()), data.data(), nullptr};
   if (drawing.isEnded) return std::nullopt;
   shower = getpid();
-  showsBox = isHooked;
+  showsBox = true;
   const std::optional<int> pressed = ShowHere(box);
   showsBox = false;
   connectionHere = -1;
