@@ -28,5 +28,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Each segment starts a page of its own: mold 1.10 can otherwise start the read-only-after-relocation part a
+  # few bytes short of a page that nothing maps, and the program then cannot be loaded.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
