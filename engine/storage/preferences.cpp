@@ -111,7 +111,10 @@ std::optional<SaveFailure> Preferences::SyncBeforeEnd(bool waits) {
     return std::nullopt;
   }
   std::string said = fmt::format("The last save of {} failed ({})", _path, _failure);
-  if (_savedAt) said += fmt::format(": it holds the game as it was at {}", _savedAt->ToString());
+  if (!IsThere(_path) && !IsThere(_backupPath))
+    said += ": the disk holds no save of this game yet";
+  else if (_savedAt)
+    said += fmt::format(": it holds the game as it was at {}", _savedAt->ToString());
   Log::Error("{}", said);
   return SaveFailure{_failure, Remedy(), _savedAt, said};
 }

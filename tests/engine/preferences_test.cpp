@@ -683,6 +683,21 @@ TEST_F(PreferencesTest, ALastSaveWithNothingToLoseIsNoFailure) {
   });
 }
 
+// A game that could never write its save does not claim that the disk holds it.
+TEST_F(PreferencesTest, ALastSaveOfAGameThatWasNeverSavedSaysThatTheDiskHoldsNone) {
+  Kill();
+  const FileSizeLimit tooLittle(100);
+  Reopen();
+  SetAll(1);
+  StepFor(1);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
+  const std::optional<SaveFailure> failure = engine->Quit();
+  ASSERT_TRUE(failure);
+  EXPECT_FALSE(Exists("preferences.db"));
+  EXPECT_THAT(failure->line, testing::EndsWith("the disk holds no save of this game yet"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(failure->line));
+}
+
 // The save is written anew whole, as after it was removed in play, and then fails: the moment it names is
 // that of the file written anew, which the disk holds.
 TEST_F(PreferencesTest, ASaveWrittenAnewWholeIsTheMomentThatALaterFailureNames) {

@@ -151,7 +151,7 @@ std::vector<std::string> GameVariables(const std::string& dataHome) {
 }
 
 // Neither program is ended for it: both survive what only fails their writes. But each fails as it ends,
-// saying why, with how old the save on the disk is.
+// saying why, and what the disk holds.
 TEST(ProgramsTest, AFileSizeLimitFailsWritesAndTheLastSaveRatherThanEndingTheProgram) {
   const TemporaryFolder data;
   Started playtest("playtest", {"--data", data.Path() + "/playtest", "--seconds", "30"}, {}, kTooLittle);
@@ -168,9 +168,12 @@ TEST(ProgramsTest, AFileSizeLimitFailsWritesAndTheLastSaveRatherThanEndingThePro
     const std::optional<int> status = program.Wait(30s);
     ASSERT_TRUE(status) << "still runs";
     EXPECT_THAT(*status, ExitedWith(1));
-    EXPECT_THAT(program.Errors(), testing::ContainsRegex("The last save of " + save +
-                                                         " failed \\(.+\\): it holds the game as it was at "
-                                                         "[0-9-]+ [0-9:]+[+-][0-9:]+\n"));
+    // Nothing of either game ever reached the disk.
+    EXPECT_THAT(
+        program.Errors(),
+        testing::HasSubstr("The last save of " + save +
+                           " failed (the file-size limit is reached): the disk holds no save of this game "
+                           "yet\n"));
   }
   const nlohmann::json record = nlohmann::json::parse(playtest.Output());
   EXPECT_THAT(record["last_save_failed"].get<std::string>(), testing::HasSubstr("The last save of"));
