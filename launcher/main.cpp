@@ -5,12 +5,14 @@
 #include <random>
 
 #include "engine/assets/assets.h"
+#include "engine/core/standard_streams.h"
 #include "engine/render/bitmap.h"
 #include "engine/storage/files.h"
 #include "engine/window/window.h"
 #include "launcher/program.h"
 
 int main() {
+  TakeStandardStreams();
   // A write past the file-size limit then fails as on a full disk, which the game survives, instead of ending
   // the process.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -29,7 +31,7 @@ int main() {
     return window->Run(program.GetEngine()) ? 0 : 1;
   } catch (const std::exception& error) {
     const std::string message = fmt::format("Moccaro cannot run: {}", error.what());
-    fmt::print(stderr, "{}\n", message);
+    PrintError("{}", message);
     // Someone who started it from the desktop sees no terminal.
     if (window) window->Tell(message);
     return 1;

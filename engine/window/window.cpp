@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/audio/audio_output.h"
+#include "engine/core/standard_streams.h"
 #include "engine/engine.h"
 #include "engine/render/bitmap.h"
 #include "engine/window/pointer_events.h"
@@ -225,7 +226,7 @@ bool Window::HasLostDisplay() {
 }
 
 void Window::EndWithoutDisplay() const {
-  fmt::print(stderr, "{} ends: {}\n", SDL_GetWindowTitle(_context.GetWindow()), _display.Loss());
+  PrintError("{} ends: {}", SDL_GetWindowTitle(_context.GetWindow()), _display.Loss());
   std::exit(1);
 }
 

@@ -35,8 +35,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// What a started program's process does before it becomes the program: only what is safe in a copy of a
-// process with threads.
+// What a started program's process does before it becomes the program, once its output goes to the test:
+// only what is safe in a copy of a process with threads.
 using Setup = void (*)();
 
 // A program from the folder of the programs, started with `variables` added to its environment, and with
@@ -55,13 +55,13 @@ class Started {
       getrlimit(RLIMIT_FSIZE, &limit);
       limit.rlim_cur = bytes;
       setrlimit(RLIMIT_FSIZE, &limit);
-      if (setup) setup();
       for (std::string& variable : variables) putenv(variable.data());
       std::vector<char*> argv;
       for (std::string& argument : arguments) argv.push_back(argument.data());
       argv.push_back(nullptr);
       dup2(output[1], STDOUT_FILENO);
       dup2(errors[1], STDERR_FILENO);
+      if (setup) setup();
       execv(path.c_str(), argv.data());
       _exit(127);
     }
@@ -283,6 +283,10 @@ void ExpectEnds(OnDisplay& on, const std::vector<pid_t>& box, const Ending& endi
   }
 }
 
+#define SKIP_WITHOUT_XVFB(on)                                                            \
+  if (!(on).display.IsInstalled()) GTEST_SKIP() << "needs Xvfb, which is not installed"; \
+  ASSERT_FALSE((on).display.Name().empty()) << "Xvfb did not start"
+
 // SIGTERM, SIGINT and SIGHUP each end the game as a closed window does: saved.
 TEST(ProgramsTest, EachSignalThatEndsTheGameSavesItFirst) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
@@ -344,6 +348,73 @@ TEST(ProgramsTest, TheBoxThatSaysWhyTheGameCannotRunEndsOnASignalOrWithItsDispla
     ASSERT_FALSE(box.empty()) << "no box: " << on.game.Errors();
     ExpectEnds(on, box, ending);
     EXPECT_THAT(on.game.Errors(), testing::HasSubstr("Moccaro cannot run: the data folder " + file));
+  }
+}
+
+// What a player's launcher or a script may leave a program for its standard error.
+const struct {
+  const char* name;
+  Setup leave;
+} kBrokenErrors[] = {
+    {"closed", [] { close(STDERR_FILENO); }},
+    {"a pipe whose reader has gone",
+     [] {
+       int ends[2];
+       if (pipe(ends) != 0) _exit(126);
+       close(ends[0]);
+       dup2(ends[1], STDERR_FILENO);
+       close(ends[1]);
+     }},
+    {"a file on a full disk",
+     [] {
+       const int full = open("/dev/full", O_WRONLY);
+       if (full < 0) _exit(126);
+       dup2(full, STDERR_FILENO);
+       close(full);
+     }},
+};
+
+// Whatever became of its standard error, each program ends as it would with one that works: the game saves
+// once there is room, and the playtest prints its record.
+TEST(ProgramsTest, AStandardErrorThatCannotBeWrittenChangesNothing) {
+  // Each case to its end, whatever became of the one before.
+  for (const auto& [name, leave] : kBrokenErrors)
+    [&] {
+      SCOPED_TRACE(name);
+      const TemporaryFolder data;
+      Started playtest("playtest", {"--data", data.Path() + "/playtest", "--seconds", "400"}, {},
+                       RLIM_INFINITY, leave);
+      // Its saves fail, and it says so, until room is made.
+      OnDisplay on(data.Path(), kTooLittle, leave);
+      SKIP_WITHOUT_XVFB(on);
+      Started& game = on.game;
+      ASSERT_TRUE(WaitForTheCafe(data.Path())) << "the cafe does not open";
+      MakeRoom(game.Process());
+      game.Signal(SIGTERM);
+      const std::optional<int> status = game.Wait(kLongest);
+      ASSERT_TRUE(status) << "the game still runs";
+      EXPECT_THAT(*status, ExitedWith(0));
+      EXPECT_TRUE(HoldsAGame(data.Path() + "/moccaro/preferences.db"));
+
+      const std::optional<int> played = playtest.Wait(kLongest);
+      ASSERT_TRUE(played) << "the playtest still runs";
+      EXPECT_THAT(*played, ExitedWith(0));
+      EXPECT_TRUE(nlohmann::json::accept(playtest.Output())) << playtest.Output();
+    }();
+}
+
+// The same for the box that says why the game cannot run.
+TEST(ProgramsTest, TheBoxThatSaysWhyTheGameCannotRunShowsWhateverBecameOfStandardError) {
+  const TemporaryFolder data;
+  const std::string file = data.Path() + "/not a folder";
+  ASSERT_TRUE(ReplaceFile(file, "for the data"));
+  for (const auto& [name, leave] : kBrokenErrors) {
+    SCOPED_TRACE(name);
+    OnDisplay on(file, RLIM_INFINITY, leave);
+    SKIP_WITHOUT_XVFB(on);
+    const std::vector<pid_t> box = on.WaitForBox();
+    EXPECT_FALSE(box.empty()) << "no box";
+    ExpectEnds(on, box, kSignals[0]);
   }
 }
 
@@ -471,10 +542,6 @@ const Ending kRoomAndTryAgain{"room is made, and the player tries again",
                                 on.display.PressKey("Moccaro", XK_Return);
                               },
                               ExitedWith(0), true};
-
-#define SKIP_WITHOUT_XVFB(on)                                                            \
-  if (!(on).display.IsInstalled()) GTEST_SKIP() << "needs Xvfb, which is not installed"; \
-  ASSERT_FALSE((on).display.Name().empty()) << "Xvfb did not start"
 
 // Only its own button quits without saving. Whatever else ends the question goes back to the game as it was,
 // where nothing is lost, and a close asks again while the save still fails.

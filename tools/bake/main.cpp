@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/standard_streams.h"
 #include "tools/bake/model/sculptor.h"
 #include "tools/bake/sound/synthesizer.h"
 
@@ -23,6 +24,7 @@ void BakeModels(const std::string& recipe, const std::filesystem::path& folder, 
 }  // namespace
 
 int main(int argc, char** argv) try {
+  TakeStandardStreams();
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.size() == 4 && words[0] == "models") {
     BakeModels(words[1], words[2], words[3]);
@@ -34,6 +36,6 @@ int main(int argc, char** argv) try {
   }
   return 0;
 } catch (const std::exception& error) {
-  fmt::print(stderr, "{}\n", error.what());
+  PrintError("{}", error.what());
   return 1;
 }

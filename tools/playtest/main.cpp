@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "engine/core/standard_streams.h"
 #include "engine/storage/temporary_folder.h"
 #include "tools/playtest/playtest.h"
 
@@ -92,6 +93,7 @@ void AddOptions(CLI::App& app, PlaytestOptions& options, std::string& recording)
 #endif
 
 int main(int argc, char** argv) try {
+  TakeStandardStreams();
   // A write past the file-size limit then fails as on a full disk, as it does in the game.
   std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app("Plays the real game by touch, checks it as it goes, and prints its figures as JSON");
@@ -111,6 +113,6 @@ int main(int argc, char** argv) try {
   fmt::print("{}\n", result.report);
   return result.Passed() ? 0 : 1;
 } catch (const std::exception& error) {
-  fmt::print(stderr, "playtest: {}\n", error.what());
+  PrintError("playtest: {}", error.what());
   return 2;
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/standard_streams.h"
 #include "engine/core/time.h"
 #include "engine/storage/preferences.h"
 #include "engine/window/offscreen.h"
@@ -150,7 +151,7 @@ class Run {
   void KeepPace() {
     if (Time::RealNow() >= _nextProgressLine) {
       _nextProgressLine += kProgressInterval;
-      fmt::print(stderr, "{:.0f} min: cafe {} at {:.0f} %, guide {}, {} coins\n", Time::RealNow() / 60,
+      PrintError("{:.0f} min: cafe {} at {:.0f} %, guide {}, {} coins", Time::RealNow() / 60,
                  Game().StageIndex(), Game().StageProgress() * 100, Singletons::guideManager->GuideIndex(),
                  Game().Money());
     }

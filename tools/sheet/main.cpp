@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/standard_streams.h"
 #include "tools/sheet/contact_sheet.h"
 #include "tools/sheet/scene_shot.h"
 #include "tools/sheet/studio.h"
@@ -43,6 +44,7 @@ void AddSceneCommand(CLI::App& app, ShotOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  TakeStandardStreams();
   CLI::App app("Pictures of models and scenes, from the game's camera and in its light");
   app.fallthrough()->require_subcommand(1);
   std::string output = "sheet.png";
@@ -58,6 +60,6 @@ int main(int argc, char** argv) try {
   if (!picture.SavePng(output)) throw std::runtime_error(output + ": cannot be written");
   return 0;
 } catch (const std::exception& error) {
-  fmt::print(stderr, "sheet: {}\n", error.what());
+  PrintError("sheet: {}", error.what());
   return 1;
 }
