@@ -21,10 +21,11 @@ DisplayWatch* watched = nullptr;
 XErrorHandler outerErrorHandler = nullptr;
 XIOErrorHandler outerConnectionHandler = nullptr;
 
-// Gives every connection to an X server that the process holds, whoever opened it, the same exit handler:
+// Gives every connection to an X server that the game holds, whoever opened it, the same exit handler:
 // SDL keeps one of its own besides the window's, to wake itself from a wait. Xlib lists no connections, and
 // it takes up a connection's exit handler before it calls the process's handler, so the handler has to be in
-// place before the connection fails, and each connection has to be known as it opens.
+// place before the connection fails, and each connection has to be known as it opens. The connections that a
+// system box opens, in its drawer or in the game, end as the box does instead.
 class ExitHandlers {
  public:
   // Never destroyed, since connections may still close while the process ends.
@@ -41,8 +42,23 @@ class ExitHandlers {
     for (Display* connection : _connections) XSetIOErrorExitHandler(connection, handler, data);
   }
 
+  // Which handler a connection gets depends on who opens it.
   void Opened(Display* connection) {
-    if (SystemBox::TakesConnection(connection)) return;
+    switch (SystemBox::OpeningNow()) {
+      case SystemBox::Opener::Drawer:
+        // It runs no frames that would hear of the loss, and has nothing to save: it ends at once, leaving
+        // the files to the game.
+        XSetIOErrorExitHandler(
+            connection, [](Display*, void*) { _exit(1); }, nullptr);
+        return;
+      case SystemBox::Opener::BoxHere:
+        // Xlib's exit handler cannot return into a box that waits for its next event, which would wait for
+        // ever.
+        XSetIOErrorExitHandler(
+            connection, [](Display*, void*) { SystemBox::LeaveTheBox(); }, nullptr);
+        return SystemBox::KeepConnection(connection);
+      case SystemBox::Opener::Game: break;
+    }
     const std::lock_guard lock(_lock);
     _connections.push_back(connection);
     if (_handler) XSetIOErrorExitHandler(connection, _handler, _data);

@@ -1,17 +1,27 @@
 #include "engine/window/end_signals.h"
 
+#include <sched.h>
+
 #include <atomic>
+#include <cerrno>
 
 namespace {
 
 std::atomic<int> received = 0;
 std::atomic<void (*)()> stopping = nullptr;
+// The handlers that may be calling `stopping` just now, on any thread.
+std::atomic<int> stoppingNow = 0;
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<void (*)()>::is_always_lock_free,
               "a signal handler may only touch what needs no lock");
 
 void Receive(int signal) {
+  // What the interrupted code was about to read.
+  const int error = errno;
   received = signal;
+  ++stoppingNow;
   if (void (*const stop)() = stopping) stop();
+  --stoppingNow;
+  errno = error;
 }
 
 }  // namespace
@@ -21,7 +31,11 @@ EndSignals::Interruption::Interruption(void (*stop)()) {
   if (received != 0) stop();
 }
 
-EndSignals::Interruption::~Interruption() { stopping = nullptr; }
+// Whatever `stop` touches may be let go once this is gone.
+EndSignals::Interruption::~Interruption() {
+  stopping = nullptr;
+  while (stoppingNow != 0) sched_yield();
+}
 
 EndSignals::EndSignals(Way way) {
   if (way == Way::AsksToEnd) received = 0;

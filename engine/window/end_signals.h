@@ -18,7 +18,7 @@ class EndSignals {
 
   // While one lives, a signal that asks for the end also stops whatever waits for someone who is no longer
   // there: `stop` is called from the signal handler, so it may only do what is safe there. If one was
-  // received already, it is called at once.
+  // received already, it is called at once. Once it is gone, no call of `stop` is under way on any thread.
   class Interruption {
    public:
     explicit Interruption(void (*stop)());

@@ -2,22 +2,22 @@
 
 #include <SDL.h>
 #include <X11/Xlib.h>
-#include <fmt/core.h>
-#include <langinfo.h>
-#include <locale.h>
-#include <pthread.h>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <csetjmp>
+#include <csignal>
 #include <new>
+#include <optional>
 #include <vector>
 
-#include "engine/core/unicode.h"
+#include "engine/window/box_text.h"
 #include "engine/window/end_signals.h"
 
 namespace {
@@ -27,11 +27,11 @@ constexpr size_t kLineLength = 64;
 
 // What the process that shows a box and the one that SDL forks to draw it both see.
 struct Drawing {
-  // The one that draws it, once it runs.
-  std::atomic<pid_t> drawer = 0;
   // Whoever no longer waits for the player wants the box gone.
   std::atomic<bool> isEnded = false;
-  static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+  // Its window was put on the screen.
+  std::atomic<bool> isShown = false;
+  static_assert(std::atomic<bool>::is_always_lock_free,
                 "shared between processes, and touched by a signal handler");
 };
 
@@ -40,7 +40,7 @@ Drawing& Shared() {
     void* page = mmap(nullptr, sizeof(Drawing), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     return page == MAP_FAILED ? nullptr : new (page) Drawing;
   }();
-  // Without a page to share, a box drawn apart cannot be ended from here, but it still ends with the game.
+  // Without a page to share, a box drawn apart that is ended from outside reads as one that failed.
   static Drawing ownOnly;
   return drawing ? *drawing : ownOnly;
 }
@@ -49,57 +49,66 @@ Drawing& Shared() {
 thread_local bool showsBox = false;
 bool isDrawer = false;
 pid_t shower = 0;
-// The connection of a box drawn in this process, while it shows; -1 otherwise.
+// Descriptors of this process's own, which only the thread that shows the box closes, once no signal handler
+// can use them any more; -1 while there is none. So whatever closes SDL's own meanwhile, a number that a
+// signal handler uses is never another's: that of the process that draws the box, and that of the connection
+// of a box drawn here.
+std::atomic<int> drawer = -1;
 std::atomic<int> connectionHere = -1;
+static_assert(std::atomic<int>::is_always_lock_free, "touched by a signal handler");
 // Where a box drawn in this process is left when its connection ends.
 std::jmp_buf boxEnded;
+bool isCut = false;
 
-// In each process forked from this one. The one that SDL forks to draw a box ends with the process that waits
-// on it, which would otherwise leave it on the screen, and it may have ended already.
-void OnFork() {
-  if (!showsBox) return;
+// A process by a handle that stays its own once it has ended, whereas its number may soon be another's.
+int HandleOf(pid_t process) { return static_cast<int>(syscall(SYS_pidfd_open, process, 0)); }
+void Kill(int handle) { syscall(SYS_pidfd_send_signal, handle, SIGKILL, nullptr, 0); }
+
+void CloseOwn(std::atomic<int>& descriptor) {
+  if (const int own = descriptor.exchange(-1); own >= 0) close(own);
+}
+
+// In the process that SDL forks to draw a box. It ends with the process that waits on it, which would
+// otherwise leave it on the screen, and that may have ended already, or no longer want it.
+void BecomeTheDrawer() {
   isDrawer = true;
   prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (getppid() != shower) _exit(1);
-  Drawing& drawing = Shared();
-  drawing.drawer = getpid();
-  if (drawing.isEnded) _exit(1);
+  if (getppid() != shower || Shared().isEnded) _exit(1);
+}
+
+// In the process that shows the box, before SDL can have reaped the drawer, so that the handle is surely
+// its. Without one the box could not be ended from here, so it is not shown at all.
+void KeepTheDrawer(pid_t child) {
+  const int handle = HandleOf(child);
+  if (handle < 0) {
+    kill(child, SIGKILL);
+    return;
+  }
+  drawer = handle;
+  if (Shared().isEnded) Kill(handle);
 }
 
 // From a signal handler, in the process that shows the box.
 void EndTheBox() {
-  Drawing& drawing = Shared();
-  drawing.isEnded = true;
-  if (const pid_t drawer = drawing.drawer; drawer > 0) kill(drawer, SIGKILL);
+  Shared().isEnded = true;
+  if (const int handle = drawer; handle >= 0) Kill(handle);
   // Its wait for the next event then finds the connection gone.
   if (const int connection = connectionHere; connection >= 0) shutdown(connection, SHUT_RDWR);
 }
 
-// Xlib's exit handler cannot return into a box that waits for its next event, which would wait for ever.
-// What SDL set up for the box is left as it is: the game ends after such a box.
-[[noreturn]] void LeaveTheBox(Display*, void*) { std::longjmp(boxEnded, 1); }
-
-// SDL draws with the character set of the locale that the environment names.
-bool DrawsUtf8() {
-  const locale_t named = newlocale(LC_CTYPE_MASK, "", nullptr);
-  if (!named) return false;
-  const bool isUtf8 = std::string_view(nl_langinfo_l(CODESET, named)) == "UTF-8";
-  freelocale(named);
-  return isUtf8;
+// SDL's result; a box drawn here whose connection was cut is left by a jump, and gives -1.
+int ShowHere(const SDL_MessageBoxData& box, int& pressed) {
+  if (setjmp(boxEnded) != 0) return -1;
+  return SDL_ShowMessageBox(&box, &pressed);
 }
 
-std::optional<int> ShowHere(const SDL_MessageBoxData& box) {
-  int pressed = -1;
-  if (setjmp(boxEnded) != 0) return std::nullopt;
-  const bool isShown = SDL_ShowMessageBox(&box, &pressed) == 0;
-  return isShown && pressed >= 0 ? std::optional(pressed) : std::nullopt;
-}
-
-std::optional<int> Show(SDL_MessageBoxFlags kind, const char* title,
+SystemBox::Outcome Show(SDL_MessageBoxFlags kind, const char* title,
                         std::span<const std::string_view> paragraphs, std::span<const char* const> buttons,
                         int escape) {
   Drawing& drawing = Shared();
   drawing.isEnded = false;
+  drawing.isShown = false;
+  isCut = false;
   std::optional<EndSignals> endsAtOnce;
   std::optional<EndSignals::Interruption> interruption;
   // Whoever sends one of these cannot wait for the player. A box that only tells comes when the game has
@@ -109,122 +118,76 @@ std::optional<int> Show(SDL_MessageBoxFlags kind, const char* title,
   else
     interruption.emplace(EndTheBox);
 
-  [[maybe_unused]] static const bool isHooked = pthread_atfork(nullptr, nullptr, OnFork) == 0;
   std::vector<SDL_MessageBoxButtonData> data;
   for (const char* text : buttons) data.push_back({0, static_cast<int>(data.size()), text});
   data.front().flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
   data.at(escape).flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-  const std::string lines = SystemBox::Lines(paragraphs, kLineLength, DrawsUtf8());
+  const std::string lines = BoxText::Lines(paragraphs, kLineLength, BoxText::DrawsUtf8());
   const SDL_MessageBoxData box{static_cast<Uint32>(kind),     nullptr,     title,  lines.c_str(),
                                static_cast<int>(data.size()), data.data(), nullptr};
-  if (drawing.isEnded) return std::nullopt;
+  if (drawing.isEnded) return {SystemBox::End::Stopped};
   shower = getpid();
   showsBox = true;
-  const std::optional<int> pressed = ShowHere(box);
+  int pressed = -1;
+  const int result = ShowHere(box, pressed);
   showsBox = false;
-  connectionHere = -1;
-  // Its number may soon be another's.
-  drawing.drawer = 0;
-  return pressed;
-}
+  // No handler is left that could still use the descriptors.
+  interruption.reset();
+  CloseOwn(drawer);
+  CloseOwn(connectionHere);
 
-struct Piece {
-  std::string bytes;
-  // On the screen, in characters.
-  size_t width;
-  // A space where a line may break.
-  bool isBreak = false;
-};
-
-constexpr char32_t kNoBreakSpace = 0xa0;
-
-// The paragraph in pieces that no line may break: characters, spaces, and escapes of bytes.
-std::vector<Piece> PiecesOf(std::string_view text, bool drawsUtf8) {
-  std::vector<Piece> pieces;
-  while (!text.empty()) {
-    std::string_view rest = text;
-    const char32_t character = TakeCharacter(rest);
-    const std::string_view bytes = text.substr(0, text.size() - rest.size());
-    constexpr std::string_view kReplacement = "\xef\xbf\xbd";
-    const bool isMalformed = character == 0xfffd && bytes != kReplacement;
-    const bool isControl = character < 0x20 || (character >= 0x7f && character < 0xa0);
-    const bool isDrawn = !isMalformed && !isControl && (drawsUtf8 || character < 0x80);
-    if (character == ' ' || character == kNoBreakSpace) {
-      pieces.push_back({" ", 1, character == ' '});
-      text = rest;
-    } else if (isDrawn) {
-      pieces.push_back({std::string(bytes), 1});
-      text = rest;
-    } else {
-      // Byte by byte, since a malformed one may start what follows.
-      const size_t count = isMalformed ? 1 : bytes.size();
-      for (size_t i = 0; i < count; ++i)
-        pieces.push_back({fmt::format("\\x{:02x}", static_cast<unsigned char>(text[i])), 4});
-      text.remove_prefix(count);
-    }
-  }
-  return pieces;
-}
-
-void AppendWrapped(std::string& lines, const std::vector<Piece>& pieces, size_t width) {
-  size_t column = 0;
-  for (auto word = pieces.begin(); word != pieces.end();) {
-    const auto end = std::find_if(word, pieces.end(), [](const Piece& piece) { return piece.isBreak; });
-    size_t length = 0;
-    for (auto piece = word; piece != end; ++piece) length += piece->width;
-    if (length > 0 && column > 0 && column + 1 + length > width) {
-      lines += '\n';
-      column = 0;
-    } else if (length > 0 && column > 0) {
-      lines += ' ';
-      ++column;
-    }
-    for (; word != end; ++word) {
-      // A word longer than a line is broken where it has to be.
-      if (column > 0 && column + word->width > width) {
-        lines += '\n';
-        column = 0;
-      }
-      lines += word->bytes;
-      column += word->width;
-    }
-    if (word != pieces.end()) ++word;
-  }
+  if (drawing.isEnded) return {SystemBox::End::Stopped};
+  if (result == 0)
+    return pressed >= 0 ? SystemBox::Outcome{SystemBox::End::Pressed, pressed}
+                        : SystemBox::Outcome{SystemBox::End::Closed};
+  if (!isCut && drawing.isShown) return {SystemBox::End::Closed};
+  return {SystemBox::End::Failed};
 }
 
 }  // namespace
 
-bool SystemBox::Tell(const char* title, std::string_view message) {
-  constexpr const char* kButtons[] = {"OK"};
-  return Show(SDL_MESSAGEBOX_ERROR, title, {&message, 1}, kButtons, 0).has_value();
+// SDL forks the process that draws a box, and puts the box on the screen, through these in libc's and Xlib's
+// place.
+extern "C" pid_t fork() {
+  static auto* const libcFork = reinterpret_cast<pid_t (*)()>(dlsym(RTLD_NEXT, "fork"));
+  const pid_t child = libcFork();
+  if (showsBox && child == 0) BecomeTheDrawer();
+  if (showsBox && child > 0) KeepTheDrawer(child);
+  return child;
 }
 
-std::optional<int> SystemBox::Ask(const char* title, std::span<const std::string> paragraphs,
+extern "C" int XMapRaised(Display* connection, ::Window window) {
+  static auto* const xlibMapRaised =
+      reinterpret_cast<int (*)(Display*, ::Window)>(dlsym(RTLD_NEXT, "XMapRaised"));
+  if (showsBox) Shared().isShown = true;
+  return xlibMapRaised(connection, window);
+}
+
+SystemBox::Outcome SystemBox::Tell(const char* title, std::string_view message) {
+  constexpr const char* kButtons[] = {"OK"};
+  return Show(SDL_MESSAGEBOX_ERROR, title, {&message, 1}, kButtons, 0);
+}
+
+SystemBox::Outcome SystemBox::Ask(const char* title, std::span<const std::string> paragraphs,
                                   std::span<const char* const> buttons, int escape) {
   const std::vector<std::string_view> texts(paragraphs.begin(), paragraphs.end());
   return Show(SDL_MESSAGEBOX_WARNING, title, texts, buttons, escape);
 }
 
-std::string SystemBox::Lines(std::span<const std::string_view> paragraphs, size_t width, bool drawsUtf8) {
-  std::string lines;
-  for (const std::string_view paragraph : paragraphs) {
-    if (!lines.empty()) lines += "\n\n";
-    AppendWrapped(lines, PiecesOf(paragraph, drawsUtf8), width);
-  }
-  return lines;
+SystemBox::Opener SystemBox::OpeningNow() {
+  if (!showsBox) return Opener::Game;
+  return isDrawer ? Opener::Drawer : Opener::BoxHere;
 }
 
-bool SystemBox::TakesConnection(_XDisplay* connection) {
-  if (!showsBox) return false;
-  if (isDrawer) {
-    // It runs no frames that would hear of the loss, and has nothing to save: it ends at once, leaving the
-    // files to the game.
-    XSetIOErrorExitHandler(
-        connection, [](Display*, void*) { _exit(1); }, nullptr);
-    return true;
-  }
-  XSetIOErrorExitHandler(connection, LeaveTheBox, nullptr);
-  connectionHere = ConnectionNumber(connection);
-  if (Shared().isEnded) shutdown(connectionHere, SHUT_RDWR);
-  return true;
+void SystemBox::KeepConnection(_XDisplay* connection) {
+  const int own = fcntl(ConnectionNumber(connection), F_DUPFD_CLOEXEC, 0);
+  // Without a number of its own, the box could not be ended from here, so it is not shown at all.
+  if (own < 0) return (void)shutdown(ConnectionNumber(connection), SHUT_RDWR);
+  connectionHere = own;
+  if (Shared().isEnded) shutdown(own, SHUT_RDWR);
+}
+
+void SystemBox::LeaveTheBox() {
+  isCut = true;
+  std::longjmp(boxEnded, 1);
 }

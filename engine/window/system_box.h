@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,24 +12,46 @@ struct _XDisplay;
 // process.
 class SystemBox {
  public:
-  // Until it is dismissed. False if it could not be shown. Meanwhile SIGTERM, SIGINT and SIGHUP end the
-  // process at once, as they end any program, since it has nothing left to save.
-  static bool Tell(const char* title, std::string_view message);
+  // How a box ended.
+  enum class End {
+    // By one of its buttons.
+    Pressed,
+    // Without a button: by its own close or the window manager's, or its drawer was ended from outside once
+    // it showed.
+    Closed,
+    // From here, by a signal that asks the program to end, which the program's own EndSignals then tell. A
+    // box
+    // also ends with its display, which only the display's watch can tell.
+    Stopped,
+    // It could not be shown at all, or the connection of a box drawn in this process was cut, which leaves
+    // behind what SDL set up for it: either way nobody can be asked.
+    Failed,
+  };
+  struct Outcome {
+    End end;
+    // Of the button that was pressed, from the left; -1 for none.
+    int button = -1;
+  };
 
-  // The index of the button that was pressed, from the left: Return presses the first, and Escape the one at
-  // `escape`. None if the box was closed, could not be shown, or was ended: by the end of its display, or by
-  // a signal that asks the program to end, which the program's own EndSignals then tell.
-  static std::optional<int> Ask(const char* title, std::span<const std::string> paragraphs,
-                                std::span<const char* const> buttons, int escape);
+  // Until it is dismissed. Meanwhile SIGTERM, SIGINT and SIGHUP end the process at once, as they end any
+  // program, since it has nothing left to save.
+  static Outcome Tell(const char* title, std::string_view message);
 
-  // The paragraphs as a box shows them, with a blank line between two. Each byte that is a control character,
-  // that is not part of a well-formed character, or that the box cannot draw (anything but ASCII, unless it
-  // draws UTF-8) is written as \xNN, since a path may hold any byte; and the lines, of at most `width`
-  // characters, are broken between words where they are short enough, never at a no-break space (U+00A0),
-  // which shows as a space, and never inside such an escape.
-  static std::string Lines(std::span<const std::string_view> paragraphs, size_t width, bool drawsUtf8);
+  // Return presses the first button, and Escape the one at `escape`.
+  static Outcome Ask(const char* title, std::span<const std::string> paragraphs,
+                     std::span<const char* const> buttons, int escape);
 
-  // For whoever opens connections to X: true if `connection` is one that a box opens as it shows, whose end
-  // the box then sees to itself.
-  static bool TakesConnection(_XDisplay* connection);
+  // Who opens a connection to X just now, for whoever gives connections their exit handlers.
+  enum class Opener {
+    // The game itself, whose watch hears of the display's end.
+    Game,
+    // The process that SDL forked to draw a box.
+    Drawer,
+    // A box drawn in the game's own process.
+    BoxHere,
+  };
+  static Opener OpeningNow();
+  // For a connection that a box drawn in this process opened: its end, or one from here, leaves the box.
+  static void KeepConnection(_XDisplay* connection);
+  [[noreturn]] static void LeaveTheBox();
 };

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/render/bitmap.h"
 #include "engine/window/pointer_events.h"
+#include "engine/window/save_question.h"
 #include "engine/window/system_box.h"
 
 namespace {
@@ -25,33 +26,6 @@ std::string PreferredLocale() {
   const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
   if (!locales || !locales->language) return {};
   return locales->country ? std::string(locales->language) + "_" + locales->country : locales->language;
-}
-
-// In the player's zone: "03:14", or with seconds "03:14:05".
-std::string ClockTime(DateTime moment, bool withSeconds) {
-  const DateTime::Calendar calendar = InSystemZone(moment).ToCalendar();
-  return withSeconds ? fmt::format("{:02}:{:02}:{:02}", calendar.hour, calendar.minute, calendar.second)
-                     : fmt::format("{:02}:{:02}", calendar.hour, calendar.minute);
-}
-
-// "03:14, 2 minutes ago", with the date if it was not today, in words that no line breaks.
-std::string Since(DateTime moment, DateTime now) {
-  const DateTime::Calendar then = InSystemZone(moment).ToCalendar();
-  const DateTime::Calendar today = InSystemZone(now).ToCalendar();
-  const bool isToday = then.year == today.year && then.month == today.month && then.day == today.day;
-  const std::string when = isToday ? ClockTime(moment, false)
-                                   : fmt::format("{}-{:02}-{:02}\u00a0{}", then.year, then.month, then.day,
-                                                 ClockTime(moment, false));
-  const auto minutes = static_cast<int64_t>(std::max(0.0, now.SecondsSince(moment)) / 60);
-  constexpr std::string_view kSpace = "\u00a0";
-  const auto ago = [&](int64_t count, const char* unit) {
-    return fmt::format("{},{}{}{}{}{}{}ago", when, kSpace, count, kSpace, unit, count == 1 ? "" : "s",
-                       kSpace);
-  };
-  if (minutes < 1) return fmt::format("{},{}just{}now", when, kSpace, kSpace);
-  if (minutes < 60) return ago(minutes, "minute");
-  if (minutes < 60 * 24) return ago(minutes / 60, "hour");
-  return ago(minutes / (60 * 24), "day");
 }
 
 }  // namespace
@@ -105,24 +79,37 @@ bool Window::Run(Engine& engine) {
   for (;;) {
     Play(engine, speakers);
     ReadDevice();
-    std::optional<SaveFailure> failure = engine.Quit();
-    std::optional<DateTime> triedAt;
-    std::optional<Answer> answer;
+    const std::optional<SaveFailure> failure = engine.Quit();
     // Whoever sent a signal or took the display away is not there to be asked, and before anything was
     // played there is nothing to lose.
-    while (failure && _isClosed && engine.HasBeenPlayed() && !EndSignals::Received() && !_display.Loss()) {
-      answer = Ask(*failure, triedAt);
-      if (answer != Answer::TryAgain) break;
-      triedAt = ReadSystemClock();
-      failure = engine.SaveAgain(true);
-    }
-    const bool isGone = HasLostDisplay();
-    // A question that they ended had waited for the player, while room may have come.
-    if (failure && answer && (isGone || EndSignals::Received())) failure = engine.SaveAgain(false);
-    if (isGone) EndWithoutDisplay();
-    if (!failure || EndSignals::Received() || answer != Answer::BackToTheGame) return !failure;
+    const bool canAsk = _isClosed && engine.HasBeenPlayed() && !EndSignals::Received() && !HasLostDisplay();
+    if (!failure || !canAsk) return Ended(!failure);
+    if (const std::optional<bool> saved = Settle(engine, *failure)) return Ended(*saved);
     engine.PlayOn();
   }
+}
+
+std::optional<bool> Window::Settle(Engine& engine, SaveFailure failure) {
+  std::optional<DateTime> triedAt;
+  for (;;) {
+    switch (Ask(failure, triedAt)) {
+      case Answer::BackToTheGame: return std::nullopt;
+      case Answer::QuitWithoutSaving: return false;
+      // The question waited for the player, while room may have come.
+      case Answer::Nobody: return !engine.SaveAgain(false);
+      case Answer::TryAgain: {
+        triedAt = ReadSystemClock();
+        std::optional<SaveFailure> again = engine.SaveAgain(true);
+        if (!again) return true;
+        failure = std::move(*again);
+      }
+    }
+  }
+}
+
+bool Window::Ended(bool saved) {
+  if (HasLostDisplay()) EndWithoutDisplay();
+  return saved;
 }
 
 void Window::Play(Engine& engine, AudioOutput& speakers) {
@@ -194,30 +181,31 @@ Window::Answer Window::Ask(const SaveFailure& failure, const std::optional<DateT
   constexpr const char* kButtons[] = {"Try Again", "Back to the Game", "Quit Without Saving"};
   constexpr int kEscape = 1;
   static_assert(static_cast<int>(Answer::BackToTheGame) == kEscape);
-  const DateTime now = ReadSystemClock();
-  std::vector<std::string> paragraphs = {fmt::format("The game cannot be saved: {}.", failure.cause),
-                                         failure.remedy};
-  if (triedAt)
-    paragraphs.push_back(fmt::format("Tried again at {}, and it failed again.", ClockTime(*triedAt, true)));
-  paragraphs.push_back(fmt::format("Quitting without saving loses what was played since {}.",
-                                   failure.savedAt ? Since(*failure.savedAt, now) : "the game started"));
+  const std::vector<std::string> paragraphs = SaveQuestion(failure, triedAt, ReadSystemClock());
   // The window, which draws nothing meanwhile, would look to the desktop like a game that hangs, and keep a
   // stale picture of the box. It comes back as it was.
   SDL_Window* window = _context.GetWindow();
   glm::ivec2 position{};
   SDL_GetWindowPosition(window, &position.x, &position.y);
   SDL_HideWindow(window);
-  const std::optional<int> pressed =
-      SystemBox::Ask(SDL_GetWindowTitle(window), paragraphs, kButtons, kEscape);
-  const Answer answer = pressed ? static_cast<Answer>(*pressed) : Answer::BackToTheGame;
-  if (answer != Answer::BackToTheGame || HasLostDisplay() || EndSignals::Received()) return answer;
+  const SystemBox::Outcome asked = SystemBox::Ask(SDL_GetWindowTitle(window), paragraphs, kButtons, kEscape);
+  if (HasLostDisplay() || EndSignals::Received()) return Answer::Nobody;
+  switch (asked.end) {
+    case SystemBox::End::Pressed:
+      if (asked.button != kEscape) return static_cast<Answer>(asked.button);
+      break;
+    case SystemBox::End::Closed: break;
+    // A player who closed the window is never kept in it.
+    case SystemBox::End::Stopped:
+    case SystemBox::End::Failed: return Answer::Nobody;
+  }
   // A close that came while it asked was answered with it.
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_QUIT);
   SDL_ShowWindow(window);
   SDL_SetWindowPosition(window, position.x, position.y);
   SDL_RaiseWindow(window);
-  return answer;
+  return Answer::BackToTheGame;
 }
 
 bool Window::HasLostDisplay() {

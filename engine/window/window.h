@@ -34,8 +34,10 @@ class Window {
   // Runs frames until the window is closed, the process is told to end or the game asks to quit, and then
   // lets the game save. Without focus no frames run, and it sleeps. False if the last save failed.
   // A player who closed the window while the save fails, once something was played, is asked in the window's
-  // place whether to try again, to go back to the game or to quit without saving. Whoever sent a signal is
-  // not there to be asked, also while the question shows, and gets one more try of the save, without waiting.
+  // place whether to try again, to go back to the game or to quit without saving; a question closed without
+  // a button goes back to the game. Whoever sent a signal is not there to be asked, also while the question
+  // shows, and gets one more try of the save, without waiting; so does a player whom the question could not
+  // be shown to.
   // If the display or the window goes away under it, the game saves after the frame in hand and the process
   // ends with status 1, since SDL could no longer close the window.
   bool Run(Engine& engine);
@@ -50,8 +52,14 @@ class Window {
   void Present();
   void WaitForNextFrame();
   void Play(Engine& engine, AudioOutput& speakers);
-  enum class Answer { TryAgain, BackToTheGame, QuitWithoutSaving };
+  // As the buttons of the question stand, and then Nobody: the question could not be shown or was ended, by
+  // a signal or with the display, and the game ends after one more try of the save.
+  enum class Answer { TryAgain, BackToTheGame, QuitWithoutSaving, Nobody };
   Answer Ask(const SaveFailure& failure, const std::optional<DateTime>& triedAt);
+  // Asks until the player answers: whether the game ended saved, or none to play on.
+  std::optional<bool> Settle(Engine& engine, SaveFailure failure);
+  // The end of Run, once the game has done all it can to save.
+  bool Ended(bool saved);
   // Whether the display went away: after a box, which ends with it, and whenever nothing is drawn.
   bool HasLostDisplay();
   [[noreturn]] void EndWithoutDisplay() const;

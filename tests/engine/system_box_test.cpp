@@ -1,14 +1,20 @@
 #include "engine/window/system_box.h"
 
+#include "engine/window/box_text.h"
+#include "engine/window/end_signals.h"
+
 #include <SDL.h>
+#include <X11/keysym.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -54,9 +60,19 @@ TEST(SystemBoxTest, ShowsEachByteOfAPathAndBreaksLinesOnlyBetweenCharacters) {
       {"a word of characters longer than a byte", {"폴더폴더폴더 폴더"}, 4, true, "폴더폴더\n폴더\n폴더"},
       {"escapes, which no line breaks", {"ab\xe9\xe9"}, 7, true, "ab\\xe9\n\\xe9"},
       {"paragraphs", {"One.", "Two three."}, 6, true, "One.\n\nTwo\nthree."},
+      {"a path with a run of spaces, and spaces before it",
+       {"  /home/a  b/moccaro"},
+       64,
+       true,
+       "  /home/a  b/moccaro"},
+      {"a run of spaces where the line breaks, which only the break stands in for",
+       {"one   two"},
+       5,
+       true,
+       "one\n  two"},
   };
   for (const auto& [name, paragraphs, width, drawsUtf8, shown] : cases)
-    EXPECT_EQ(SystemBox::Lines(paragraphs, width, drawsUtf8), shown) << name;
+    EXPECT_EQ(BoxText::Lines(paragraphs, width, drawsUtf8), shown) << name;
 }
 
 // Only the process that SDL forks to draw the box is bound to end with the one that shows it: a process that
@@ -92,12 +108,110 @@ TEST(SystemBoxTest, AForkOfAnotherThreadWhileABoxShowsIsLeftAlone) {
     });
     const std::string paragraphs[] = {"A question."};
     const char* const buttons[] = {"Yes", "No"};
-    const std::optional<int> pressed = SystemBox::Ask("Test", paragraphs, buttons, 1);
+    const SystemBox::Outcome outcome = SystemBox::Ask("Test", paragraphs, buttons, 1);
     other.join();
     SDL_Quit();
-    return fmt::format("{} {}", pressed.has_value(), deathSignal);
+    return fmt::format("{} {}", outcome.end == SystemBox::End::Pressed, deathSignal);
   });
   EXPECT_EQ(said, "false 0") << "whether a button was pressed, and the signal that the other fork gets";
+}
+
+// The box decides as it will draw: in C when the environment names a locale that is not installed.
+TEST(SystemBoxTest, DrawsUtf8OnlyWhereTheWholeLocaleThatTheEnvironmentNamesIsUtf8) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> variables;
+    bool drawsUtf8;
+  } cases[] = {
+      {{{"LANG", "C.UTF-8"}}, true},
+      {{{"LANG", "C"}}, false},
+      {{{"LANG", "C.UTF-8"}, {"LC_CTYPE", "C"}}, false},
+      {{{"LANG", "C.UTF-8"}, {"LC_TIME", "xx_NOWHERE.UTF-8"}}, false},
+      {{{"LC_ALL", "C.UTF-8"}, {"LC_TIME", "xx_NOWHERE.UTF-8"}}, true},
+  };
+  for (const auto& [variables, drawsUtf8] : cases) {
+    const std::string said = RunApart([&variables] {
+      for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_TIME", "LC_MESSAGES"})
+        unsetenv(name);
+      for (const auto& [name, value] : variables) setenv(name, value, 1);
+      return std::string(BoxText::DrawsUtf8() ? "UTF-8" : "not UTF-8");
+    });
+    std::string named;
+    for (const auto& [name, value] : variables) named += fmt::format("{}={} ", name, value);
+    EXPECT_EQ(said, drawsUtf8 ? "UTF-8" : "not UTF-8") << named;
+  }
+}
+
+// What ended a box is told apart: a button, a close without one, a signal, and a box that could not be shown.
+TEST(SystemBoxTest, TellsHowABoxEnded) {
+  using namespace std::chrono_literals;
+  const struct {
+    const char* name;
+    std::vector<std::string> serverOptions;
+    // Once the box is drawn, given the process that asks.
+    std::function<void(const PrivateDisplay&, pid_t)> act;
+    std::string outcome;
+  } cases[] = {
+      {"Return", {}, [](const PrivateDisplay& on, pid_t) { on.PressKey("Test", XK_Return); }, "pressed 0"},
+      {"its own close", {}, [](const PrivateDisplay& on, pid_t) { on.CloseTopmostWindow("Test"); }, "closed"},
+      {"its drawer, ended from outside",
+       {},
+       [](const PrivateDisplay&, pid_t asker) {
+         for (const pid_t drawer : ChildrenOf(asker)) kill(drawer, SIGKILL);
+       },
+       "closed"},
+      {"a signal that asks the program to end",
+       {},
+       [](const PrivateDisplay&, pid_t asker) { kill(asker, SIGTERM); },
+       "stopped"},
+      {"a server without the fonts that it draws with", {"-fp", "built-ins"}, nullptr, "failed"},
+  };
+  for (const auto& [name, serverOptions, act, outcome] : cases) {
+    SCOPED_TRACE(name);
+    const PrivateDisplay display(serverOptions);
+    if (!display.IsInstalled()) GTEST_SKIP() << "needs Xvfb, which is not installed";
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    const std::vector<pid_t> before = ChildrenOf(getpid());
+    // The box is asked for in a process that this thread starts, and acted on from another, once it is drawn
+    // and stays so. That one reaches the display only once the process was started, so that the copy holds
+    // no lock of Xlib's.
+    std::thread acting([&] {
+      if (!act) return;
+      pid_t asker = 0;
+      std::string last;
+      for (auto deadline = std::chrono::steady_clock::now() + 30s;
+           std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
+        for (const pid_t child : ChildrenOf(getpid())) {
+          if (std::find(before.begin(), before.end(), child) == before.end()) asker = child;
+        }
+        if (!asker) continue;
+        const std::string now = display.Picture("Test");
+        if (!now.empty() && std::exchange(last, now) == now) break;
+      }
+      EXPECT_FALSE(last.empty()) << "the box is not drawn";
+      if (!asker) return;
+      act(display, asker);
+      const auto deadline = std::chrono::steady_clock::now() + 30s;
+      while (IsRunning(asker) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+      // A box that does not end would keep the test waiting for ever.
+      kill(asker, SIGKILL);
+    });
+    const std::string said = RunApart([&display] {
+      setenv("DISPLAY", display.Name().c_str(), 1);
+      setenv("SDL_VIDEODRIVER", "x11", 1);
+      if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("no video: ") + SDL_GetError();
+      const EndSignals signals(EndSignals::Way::AsksToEnd);
+      const std::string paragraphs[] = {"A question."};
+      const char* const buttons[] = {"Yes", "No"};
+      const SystemBox::Outcome asked = SystemBox::Ask("Test", paragraphs, buttons, 1);
+      SDL_Quit();
+      constexpr const char* kEnds[] = {"pressed", "closed", "stopped", "failed"};
+      const char* end = kEnds[static_cast<int>(asked.end)];
+      return asked.end == SystemBox::End::Pressed ? fmt::format("{} {}", end, asked.button) : end;
+    });
+    acting.join();
+    EXPECT_EQ(said, outcome);
+  }
 }
 
 }  // namespace

@@ -217,11 +217,10 @@ void MakeRoom(pid_t game) {
 
 // The game under a display of the test's own, with the data home given.
 struct OnDisplay {
-  explicit OnDisplay(const std::string& dataHome, rlim_t bytes = RLIM_INFINITY, Setup setup = nullptr)
-      : game("moccaro", {},
-             {"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
-              "XDG_DATA_HOME=" + dataHome},
-             bytes, setup) {}
+  explicit OnDisplay(const std::string& dataHome, rlim_t bytes = RLIM_INFINITY, Setup setup = nullptr,
+                     std::vector<std::string> serverOptions = {}, std::vector<std::string> variables = {})
+      : display(std::move(serverOptions)),
+        game("moccaro", {}, With(std::move(variables), dataHome), bytes, setup) {}
 
   // Whether it shows `count` windows, its own and any box, in time.
   bool WaitForWindows(int count) {
@@ -249,6 +248,13 @@ struct OnDisplay {
 
   PrivateDisplay display;
   Started game;
+
+ private:
+  std::vector<std::string> With(std::vector<std::string> variables, const std::string& dataHome) const {
+    variables.insert(variables.end(), {"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11",
+                                       "ALSOFT_DRIVERS=null", "XDG_DATA_HOME=" + dataHome});
+    return variables;
+  }
 };
 
 // What ends a box that shows, and how the game then ends.
@@ -577,6 +583,41 @@ TEST(ProgramsTest, AQuestionAtTheEndQuitsWithoutSavingOnlyWhenThePlayerSaysSo) {
     ExpectEnds(on, again, kRoomAndTryAgain);
     EXPECT_TRUE(asking.IsSaved());
   }
+}
+
+// A player whom the question cannot be shown to is not kept in the game: it ends as when nobody can be asked,
+// after one more try of the save.
+TEST(ProgramsTest, AQuestionThatCannotBeShownEndsTheGameAfterOneMoreTry) {
+  const TemporaryFolder data;
+  // A server without the fonts that the system's boxes draw with.
+  OnDisplay on(data.Path(), kTooLittle, nullptr, {"-fp", "built-ins"});
+  SKIP_WITHOUT_XVFB(on);
+  ASSERT_TRUE(on.WaitForWindows(1)) << "no window: " << on.game.Errors();
+  ASSERT_TRUE(WaitForTheCafe(data.Path())) << on.game.Errors();
+  on.display.CloseWindows("Moccaro");
+  const std::optional<int> status = on.game.Wait(kLongest);
+  ASSERT_TRUE(status) << "still runs, and shows " << on.display.CountShownWindows("Moccaro") << " windows";
+  EXPECT_THAT(*status, ExitedWith(1)) << on.game.Errors();
+  const std::string errors = on.game.Errors();
+  const std::string said = "The last save of " + data.Path() + "/moccaro/preferences.db failed";
+  EXPECT_NE(errors.find(said), errors.rfind(said)) << "not tried once more: " << errors;
+}
+
+// Nor does it need a handler of its own to run around a fork, which the process may have no room for.
+TEST(ProgramsTest, ASignalEndsTheQuestionWhereNoForkHandlerCanBeSet) {
+  const TemporaryFolder data;
+  // The sanitizers would want to be loaded first.
+  std::string sanitizers = "ASAN_OPTIONS=verify_asan_link_order=0";
+  if (const char* own = std::getenv("ASAN_OPTIONS")) sanitizers += std::string(":") + own;
+  OnDisplay on(data.Path(), kTooLittle, nullptr, {},
+               {std::string("LD_PRELOAD=") + NO_FORK_HOOKS, sanitizers});
+  SKIP_WITHOUT_XVFB(on);
+  ASSERT_TRUE(on.WaitForWindows(1)) << "no window: " << on.game.Errors();
+  ASSERT_TRUE(WaitForTheCafe(data.Path())) << on.game.Errors();
+  on.display.CloseWindows("Moccaro");
+  const std::vector<pid_t> box = on.WaitForBox();
+  ASSERT_FALSE(box.empty()) << "no question: " << on.game.Errors();
+  ExpectEnds(on, box, {"SIGTERM", [](OnDisplay& on) { on.game.Signal(SIGTERM); }, ExitedWith(1)});
 }
 
 // As the game opens, nothing was played that could be lost.

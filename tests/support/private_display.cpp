@@ -17,6 +17,7 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "tests/support/processes.h"
 
@@ -34,7 +35,8 @@ constexpr int kNumbersEach = 50;
 
 }  // namespace
 
-PrivateDisplay::PrivateDisplay() {
+PrivateDisplay::PrivateDisplay(std::vector<std::string> serverOptions)
+    : _serverOptions(std::move(serverOptions)) {
   // Tests that run at once would all try the same first free numbers, and a server that is still ending
   // can give up its number while another takes it: each process keeps to numbers of its own.
   static int started = 0;
@@ -56,13 +58,15 @@ void PrivateDisplay::Start(int number) {
   fcntl(ready[0], F_SETFD, FD_CLOEXEC);
   const std::string name = fmt::format(":{}", number);
   const std::string fd = std::to_string(ready[1]);
-  const char* arguments[] = {"Xvfb", name.c_str(),  "-displayfd", fd.c_str(), "-screen",
-                             "0",    "720x1280x24", "-nolisten",  "tcp",      nullptr};
+  std::vector<const char*> arguments = {"Xvfb", name.c_str(),  "-displayfd", fd.c_str(), "-screen",
+                                        "0",    "720x1280x24", "-nolisten",  "tcp"};
+  for (const std::string& option : _serverOptions) arguments.push_back(option.c_str());
+  arguments.push_back(nullptr);
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  if (posix_spawnp(&_server, "Xvfb", &quiet, nullptr, const_cast<char**>(arguments), environ) != 0)
+  if (posix_spawnp(&_server, "Xvfb", &quiet, nullptr, const_cast<char**>(arguments.data()), environ) != 0)
     _server = 0;
   _isInstalled = _server != 0;
   posix_spawn_file_actions_destroy(&quiet);

@@ -9,7 +9,9 @@
 // An X server of a test's own, on a display number of its own, which the test can take away under a window.
 class PrivateDisplay {
  public:
-  PrivateDisplay();
+  // With `serverOptions` added to the server's, such as {"-fp", "built-ins"} for a server with none of the
+  // fonts that a system box draws with.
+  explicit PrivateDisplay(std::vector<std::string> serverOptions = {});
   PrivateDisplay(const PrivateDisplay&) = delete;
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;
   ~PrivateDisplay();
@@ -59,6 +61,7 @@ class PrivateDisplay {
                         const std::function<void(const std::vector<unsigned long>&)>& act) const;
   void ForEachWindow(const std::string& title, int (*act)(struct _XDisplay*, unsigned long)) const;
 
+  std::vector<std::string> _serverOptions;
   pid_t _server = 0;
   bool _isInstalled = false;
   std::string _name;
