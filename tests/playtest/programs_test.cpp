@@ -498,20 +498,39 @@ TEST(ProgramsTest, ABoxDrawnInTheGamesOwnProcessEndsWithItsDisplay) {
   EXPECT_THAT(on.game.Errors(), testing::HasSubstr("Moccaro ends: the display went away"));
 
   // The question too, which a signal ends as it ends the one drawn apart.
-  GiveToTheLimitedUser(data.Path());
-  OnDisplay asking(data.Path(), kTooLittle, AsOrdinaryUser);
-  ASSERT_TRUE(asking.WaitForWindows(1)) << "no window: " << asking.game.Errors();
-  ASSERT_TRUE(WaitForTheCafe(data.Path())) << asking.game.Errors();
-  const Crowd crowd(asking.game.Process());
-  asking.display.CloseWindows("Moccaro");
-  ASSERT_TRUE(asking.WaitForWindows(2)) << "no question: " << asking.game.Errors();
-  EXPECT_TRUE(ChildrenOf(asking.game.Process()).empty()) << "the question was drawn apart after all";
-  // Its limits are its own, and only the superuser could raise them: room cannot be made.
-  ExpectEnds(asking, {}, {"SIGTERM", [](OnDisplay& on) { on.game.Signal(SIGTERM); }, ExitedWith(1)});
-  // Once as the game ended, and once more after the signal.
-  const std::string errors = asking.game.Errors();
   const std::string said = "The last save of " + data.Path() + "/moccaro/preferences.db failed";
-  EXPECT_NE(errors.find(said), errors.rfind(said)) << errors;
+  {
+    GiveToTheLimitedUser(data.Path());
+    OnDisplay asking(data.Path(), kTooLittle, AsOrdinaryUser);
+    ASSERT_TRUE(asking.WaitForWindows(1)) << "no window: " << asking.game.Errors();
+    ASSERT_TRUE(WaitForTheCafe(data.Path())) << asking.game.Errors();
+    const Crowd crowd(asking.game.Process());
+    asking.display.CloseWindows("Moccaro");
+    ASSERT_TRUE(asking.WaitForWindows(2)) << "no question: " << asking.game.Errors();
+    EXPECT_TRUE(ChildrenOf(asking.game.Process()).empty()) << "the question was drawn apart after all";
+    // Its limits are its own, and only the superuser could raise them: room cannot be made.
+    ExpectEnds(asking, {}, {"SIGTERM", [](OnDisplay& on) { on.game.Signal(SIGTERM); }, ExitedWith(1)});
+    // Once as the game ended, and once more after the signal.
+    const std::string errors = asking.game.Errors();
+    EXPECT_NE(errors.find(said), errors.rfind(said)) << errors;
+  }
+
+  // A question cut off from the display alone leaves the game with what SDL set up for it: the game ends
+  // after one more try, as when nobody can be asked.
+  const TemporaryFolder fresh;
+  GiveToTheLimitedUser(fresh.Path());
+  OnDisplay cut(fresh.Path(), kTooLittle, AsOrdinaryUser);
+  ASSERT_TRUE(cut.WaitForWindows(1)) << "no window: " << cut.game.Errors();
+  ASSERT_TRUE(WaitForTheCafe(fresh.Path())) << cut.game.Errors();
+  const Crowd others(cut.game.Process());
+  cut.display.CloseWindows("Moccaro");
+  ASSERT_TRUE(cut.WaitForWindows(2)) << "no question: " << cut.game.Errors();
+  ExpectEnds(
+      cut, {},
+      {"its connection cut", [](OnDisplay& on) { on.display.KillTopmostClient("Moccaro"); }, ExitedWith(1)});
+  const std::string errorsAfterCut = cut.game.Errors();
+  const std::string saidAfterCut = "The last save of " + fresh.Path() + "/moccaro/preferences.db failed";
+  EXPECT_NE(errorsAfterCut.find(saidAfterCut), errorsAfterCut.rfind(saidAfterCut)) << errorsAfterCut;
 }
 
 // A game whose every save fails, closed by the player once the cafe is open, which asks what to do.

@@ -182,6 +182,12 @@ void PrivateDisplay::CloseTopmostWindow(const std::string& title) const {
   });
 }
 
+void PrivateDisplay::KillTopmostClient(const std::string& title) const {
+  WithWindowsNamed(title, [this](const std::vector<::Window>& windows) {
+    if (!windows.empty()) XKillClient(_manager, windows.back());
+  });
+}
+
 void PrivateDisplay::PressKey(const std::string& title, unsigned long key) const {
   WithWindowsNamed(title, [this, key](const std::vector<::Window>& windows) {
     if (windows.empty()) return;

@@ -42,6 +42,9 @@ class PrivateDisplay {
   void CloseWindows(const std::string& title) const;
   // The same, for the topmost such window alone.
   void CloseTopmostWindow(const std::string& title) const;
+  // As a window manager's "kill client" or xkill does: cuts off the program that made the topmost window with
+  // this title from the server.
+  void KillTopmostClient(const std::string& title) const;
   // Presses and lets go of a key, an X key symbol such as XK_Return, in the topmost window with this title.
   void PressKey(const std::string& title, unsigned long key) const;
   // What the topmost window with this title shows, as the bytes of its pixels; empty if there is none.
