@@ -8,7 +8,8 @@
 #include "engine/core/facility.h"
 
 // Notice is news about the player's data, such as a save that works again after failing: it is no error, yet
-// every log keeps it, whatever its threshold.
+// every log keeps it, whatever its threshold. The console has no level between warning and error, so a notice
+// is printed as [warning], which whoever reads the console for trouble sees as well.
 enum class LogLevel { Info, Warning, Notice, Error, Exception };
 
 // Writes to standard error, also while there is no engine. Main thread only.
