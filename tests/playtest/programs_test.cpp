@@ -497,40 +497,32 @@ TEST(ProgramsTest, ABoxDrawnInTheGamesOwnProcessEndsWithItsDisplay) {
   ExpectEnds(on, {}, kDisplayEnds);
   EXPECT_THAT(on.game.Errors(), testing::HasSubstr("Moccaro ends: the display went away"));
 
-  // The question too, which a signal ends as it ends the one drawn apart.
-  const std::string said = "The last save of " + data.Path() + "/moccaro/preferences.db failed";
-  {
-    GiveToTheLimitedUser(data.Path());
-    OnDisplay asking(data.Path(), kTooLittle, AsOrdinaryUser);
-    ASSERT_TRUE(asking.WaitForWindows(1)) << "no window: " << asking.game.Errors();
-    ASSERT_TRUE(WaitForTheCafe(data.Path())) << asking.game.Errors();
-    const Crowd crowd(asking.game.Process());
-    asking.display.CloseWindows("Moccaro");
-    ASSERT_TRUE(asking.WaitForWindows(2)) << "no question: " << asking.game.Errors();
-    EXPECT_TRUE(ChildrenOf(asking.game.Process()).empty()) << "the question was drawn apart after all";
-    // Its limits are its own, and only the superuser could raise them: room cannot be made.
-    ExpectEnds(asking, {}, {"SIGTERM", [](OnDisplay& on) { on.game.Signal(SIGTERM); }, ExitedWith(1)});
-    // Once as the game ended, and once more after the signal.
-    const std::string errors = asking.game.Errors();
-    EXPECT_NE(errors.find(said), errors.rfind(said)) << errors;
-  }
-
-  // A question cut off from the display alone leaves the game with what SDL set up for it: the game ends
-  // after one more try, as when nobody can be asked.
-  const TemporaryFolder fresh;
-  GiveToTheLimitedUser(fresh.Path());
-  OnDisplay cut(fresh.Path(), kTooLittle, AsOrdinaryUser);
-  ASSERT_TRUE(cut.WaitForWindows(1)) << "no window: " << cut.game.Errors();
-  ASSERT_TRUE(WaitForTheCafe(fresh.Path())) << cut.game.Errors();
-  const Crowd others(cut.game.Process());
-  cut.display.CloseWindows("Moccaro");
-  ASSERT_TRUE(cut.WaitForWindows(2)) << "no question: " << cut.game.Errors();
-  ExpectEnds(
-      cut, {},
-      {"its connection cut", [](OnDisplay& on) { on.display.KillTopmostClient("Moccaro"); }, ExitedWith(1)});
-  const std::string errorsAfterCut = cut.game.Errors();
-  const std::string saidAfterCut = "The last save of " + fresh.Path() + "/moccaro/preferences.db failed";
-  EXPECT_NE(errorsAfterCut.find(saidAfterCut), errorsAfterCut.rfind(saidAfterCut)) << errorsAfterCut;
+  // The question too, which a signal ends as it ends the one drawn apart. Cut off from the display alone, it
+  // leaves the game with what SDL set up for it. Either way the game ends after one more try, as when nobody
+  // can be asked; and the limits are the game's own, which only the superuser could raise: room cannot be
+  // made.
+  const Ending endings[] = {
+      {"SIGTERM", [](OnDisplay& on) { on.game.Signal(SIGTERM); }, ExitedWith(1)},
+      {"its connection cut", [](OnDisplay& on) { on.display.KillTopmostClient("Moccaro"); }, ExitedWith(1)},
+  };
+  for (const Ending& ending : endings)
+    [&] {
+      SCOPED_TRACE(ending.name);
+      const TemporaryFolder fresh;
+      GiveToTheLimitedUser(fresh.Path());
+      OnDisplay asking(fresh.Path(), kTooLittle, AsOrdinaryUser);
+      ASSERT_TRUE(asking.WaitForWindows(1)) << "no window: " << asking.game.Errors();
+      ASSERT_TRUE(WaitForTheCafe(fresh.Path())) << asking.game.Errors();
+      const Crowd crowd(asking.game.Process());
+      asking.display.CloseWindows("Moccaro");
+      ASSERT_TRUE(asking.WaitForWindows(2)) << "no question: " << asking.game.Errors();
+      EXPECT_TRUE(ChildrenOf(asking.game.Process()).empty()) << "the question was drawn apart after all";
+      ExpectEnds(asking, {}, ending);
+      // Once as the game ended, and once more after the question.
+      const std::string errors = asking.game.Errors();
+      const std::string said = "The last save of " + fresh.Path() + "/moccaro/preferences.db failed";
+      EXPECT_NE(errors.find(said), errors.rfind(said)) << errors;
+    }();
 }
 
 // A game whose every save fails, closed by the player once the cafe is open, which asks what to do.
