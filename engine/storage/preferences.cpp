@@ -209,9 +209,7 @@ bool Preferences::Save(bool syncs) {
       syncs = syncs || !IsThere(_backupPath);
     }
     if (!_changed.empty()) _file->Write(_values, _changed);
-    _changed.clear();
-    _savedAt = Now();
-    _isSynced = false;
+    HoldsAllFromNow();
     if (syncs) _file->Sync();
   } catch (const StorageError& error) {
     // Only a damaged file is let go, to be set aside.
@@ -242,10 +240,14 @@ bool Preferences::HoldsAll(bool syncs) {
   } catch (const StorageError&) {
     return false;
   }
+  HoldsAllFromNow();
+  return true;
+}
+
+void Preferences::HoldsAllFromNow() {
   _changed.clear();
   _savedAt = Now();
   _isSynced = false;
-  return true;
 }
 
 // Until this works the copy lags behind, and is tried again a little later, while commits go on as before.
@@ -394,9 +396,7 @@ void Preferences::Rebuild() {
   std::filesystem::remove(_path + kIndex, ignored);
   Replace(_path, PreferenceFile::Image(_values));
   // The file holds all that memory does, whatever fails after.
-  _changed.clear();
-  _savedAt = Now();
-  _isSynced = false;
+  HoldsAllFromNow();
   _file = PreferenceFile::Open(_path, _secondsToWait);
 }
 

@@ -104,6 +104,8 @@ class Preferences : public Facility<Preferences> {
   bool Fail(const StorageError& error);
   // After a failed save: whether the disk holds all that memory does all the same.
   bool HoldsAll(bool syncs);
+  // The disk holds all that memory does as of now, though not yet so that it survives a power cut.
+  void HoldsAllFromNow();
   void RenewCopy();
   // The same cause in the same words in every line that says it.
   std::string Cause(const StorageError& error) const;
