@@ -550,6 +550,67 @@ TEST_F(PreferencesTest, ALastSaveThatFailsIsAlwaysSaidAndCanBeTriedAgain) {
   });
 }
 
+// The file-size limit and a full disk by turns, with room in between: each failure names the cause that it
+// met, not one that an earlier failure left behind, in the lines of play as in the last save.
+TEST_F(PreferencesTest, FailuresOfCausesThatComeByTurnsEachNameTheirOwn) {
+  if (!SmallDisk::CanMount()) GTEST_SKIP() << "mounting a small disk needs the superuser";
+  Kill();
+  const SmallDisk disk(Folder(), 300);
+  Reopen();
+  SetAll(1);
+  Preferences::Get().Sync();
+  std::map<std::string, int> told;
+  int value = 1;
+  for (int turn = 0; turn < 120; ++turn) {
+    const std::string cause = turn % 2 == 1 ? "the disk is full" : "the file-size limit is reached";
+    SCOPED_TRACE(fmt::format("turn {}: {}", turn, cause));
+    {
+      std::optional<FileSizeLimit> limit;
+      turn % 2 == 1 ? disk.Fill() : (void)limit.emplace(8 << 10);
+      SetAll(++value);
+      StepFor(1.5);
+      if (turn % 10 < 2) {
+        const std::optional<SaveFailure> failure = engine->Quit();
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->cause, cause);
+      }
+      const std::vector<std::string> errors = TakeErrors();
+      told[cause] += static_cast<int>(errors.size());
+      EXPECT_THAT(errors, testing::Each(testing::HasSubstr(fmt::format("({})", cause))));
+    }
+    disk.Empty();
+    // The log is emptied and takes one commit, so that the next commit needs room of its own.
+    SetAll(++value);
+    Preferences::Get().Sync();
+    SetAll(++value);
+    StepFor(1.5);
+  }
+  EXPECT_THAT(told, testing::ElementsAre(testing::Pair("the disk is full", testing::Ge(12)),
+                                         testing::Pair("the file-size limit is reached", testing::Ge(12))));
+}
+
+// A log that is not a file, where no write can go: the same cause is worded alike in every line, as the
+// system words it.
+TEST_F(PreferencesTest, ALogThatCannotBeWrittenIsSaidInTheSameWordsInEveryLine) {
+  SetAll(1);
+  engine->Quit();
+  Kill();
+  Remove("preferences.db-wal");
+  ASSERT_EQ(mkfifo(PathOf("preferences.db-wal").c_str(), 0644), 0);
+  Reopen();
+  SetAll(2);
+  StepFor(3);
+  const std::optional<SaveFailure> failure = engine->Quit();
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->cause, std::strerror(ESPIPE));
+  const std::string path = PathOf("preferences.db");
+  const std::string cause = fmt::format("({})", std::strerror(ESPIPE));
+  EXPECT_THAT(
+      TakeErrors(),
+      testing::ElementsAre(testing::StartsWith(fmt::format("Cannot save {} {}", path, cause)),
+                           testing::StartsWith(fmt::format("The last save of {} failed {}", path, cause))));
+}
+
 TEST_F(PreferencesTest, ALastSaveOnAFullDiskSaysHowMuchRoomTheSaveStillNeeds) {
   if (!SmallDisk::CanMount()) GTEST_SKIP() << "mounting a small disk needs the superuser";
   Shortage shortage(*this, Shortage::kFullDisk);
