@@ -823,6 +823,27 @@ TEST_F(PreferencesTest, ASaveDamagedInPlayOnAFullDiskIsKeptAsideOnceAndWrittenAn
   Kill();
 }
 
+// A player removed a damaged save that was kept aside, and left its log. When the save is found damaged
+// again, it is kept with its log under a name that neither had, and the log that was left is not written
+// over.
+TEST_F(PreferencesTest, ASaveDamagedAgainIsKeptUnderANameFreeForItAndItsLog) {
+  data.Write("preferences.db.damaged-1-wal", "left by the player");
+  SetAll(1);
+  Step();
+  ASSERT_TRUE(Exists("preferences.db-wal"));
+  data.Write("other.db", "not a database");
+  std::filesystem::rename(PathOf("other.db"), PathOf("preferences.db"));
+  SetAll(2);
+  Step();
+  EXPECT_EQ(data.Read("preferences.db.damaged-1-wal"), "left by the player");
+  EXPECT_FALSE(Exists("preferences.db.damaged-1"));
+  EXPECT_EQ(data.Read("preferences.db.damaged-2"), "not a database");
+  EXPECT_TRUE(Exists("preferences.db.damaged-2-wal"));
+  Kill();
+  Reopen();
+  EXPECT_EQ(Common(), 2);
+}
+
 // A release build keeps only the errors in its log; what the save tells of the player's data beside its
 // failures has to reach it too, without being an error.
 TEST_F(PreferencesTest, WhatTheSaveTellsBesideItsFailuresReachesALogThatKeepsOnlyErrors) {
@@ -989,6 +1010,29 @@ TEST_F(PreferencesTest, AStartWithNoFileHandlesLeftEndsAndKeepsTheLastGoodCopy) 
 TEST_F(PreferencesTest, ASecondGameOnTheFolderIsRefused) {
   EXPECT_THAT([this] { FolderLock second(data.Path()); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+}
+
+// Where the disk gives no file a second name, the damaged one is copied. On a full disk the copy stops short:
+// what it wrote is removed, so that each try takes the same name and finds the room it had.
+TEST(SetAsideTest, ACopyThatFailsLeavesNothingBehind) {
+  if (!SmallDisk::CanMount()) GTEST_SKIP() << "mounting a small disk needs the superuser";
+  const TemporaryFolder folder;
+  const std::string damaged(64 << 10, 'x');
+  folder.Write("save.db", damaged);
+  const SmallDisk disk(folder.Path(), 300);
+  const std::string path = folder.Path() + "/save.db";
+  disk.Fill(16);
+  const std::uintmax_t room = disk.Room();
+  for (int tries = 0; tries < 3; ++tries) EXPECT_FALSE(SetAside(path, false));
+  EXPECT_EQ(disk.Room(), room);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    names.push_back(entry.path().filename());
+  EXPECT_THAT(names, testing::UnorderedElementsAre("filler", "save.db"));
+
+  disk.Empty();
+  EXPECT_EQ(SetAside(path, false), path + ".damaged-1");
+  EXPECT_TRUE(folder.Read("save.db.damaged-1") == damaged);
 }
 
 // Sets the data home and the home for as long as it lives; null unsets one.
