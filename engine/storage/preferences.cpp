@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -50,6 +52,14 @@ PreferenceKeys Differences(const PreferenceMap& stored, const PreferenceMap& val
 
 std::optional<DateTime> Now() { return WallClock::Exists() ? std::optional(WallClock::Now()) : std::nullopt; }
 
+// By the game's clock: the file is as old on it as on the system's.
+std::optional<DateTime> WrittenAt(const std::string& path) {
+  const std::optional<DateTime> now = Now();
+  struct stat status {};
+  if (!now || stat(path.c_str(), &status) != 0) return std::nullopt;
+  return now->Later(-std::max<int64_t>(0, time(nullptr) - status.st_mtime));
+}
+
 StorageError CannotOpen(const std::string& path, std::string_view cause) {
   return StorageError(fmt::format("the save {} cannot be opened ({})", path, cause), false);
 }
@@ -75,6 +85,8 @@ Preferences::Preferences(const std::string& folder) {
   CheckCanSave();
   Load();
   _savedAt = Now();
+  // Written in a game before this one, unless this one resumed from it.
+  if (!_copiedAt) _copiedAt = WrittenAt(_backupPath);
 }
 
 void Preferences::Delete(std::string_view key) {
@@ -110,13 +122,21 @@ std::optional<SaveFailure> Preferences::SyncBeforeEnd(bool waits) {
     }
     return std::nullopt;
   }
+  // The next start resumes from what the disk holds, so what quitting loses is what was played since then.
   std::string said = fmt::format("The last save of {} failed ({})", _path, _failure);
-  if (!IsThere(_path) && !IsThere(_backupPath))
+  std::optional<DateTime> heldAt = _savedAt;
+  if (IsThere(_path)) {
+    if (_savedAt) said += fmt::format(": it holds the game as it was at {}", _savedAt->ToString());
+  } else if (IsThere(_backupPath) && _mayReplaceBackup) {
+    heldAt = _copiedAt;
+    said += fmt::format(": the disk holds only its last good copy {}", _backupPath);
+    if (_copiedAt) said += fmt::format(", of the game as it was at {}", _copiedAt->ToString());
+  } else {
+    heldAt.reset();
     said += ": the disk holds no save of this game yet";
-  else if (_savedAt)
-    said += fmt::format(": it holds the game as it was at {}", _savedAt->ToString());
+  }
   Log::Error("{}", said);
-  return SaveFailure{_failure, Remedy(), _savedAt, said};
+  return SaveFailure{_failure, Remedy(), heldAt, said};
 }
 
 std::uintmax_t Preferences::RoomStillNeeded() const {
@@ -187,6 +207,7 @@ void Preferences::Resume(std::string_view problem) {
   if (!values && IsThere(_backupPath)) {
     values = TryPeek(_backupPath);
     from = "its last good copy";
+    if (values) _copiedAt = Now();
   }
   if (!values) {
     from = "nothing: starting afresh";
@@ -254,7 +275,10 @@ void Preferences::HoldsAllFromNow() {
 void Preferences::RenewCopy() {
   const double now = Time::RealNow();
   try {
-    if (_mayReplaceBackup) Replace(_backupPath, PreferenceFile::Image(_values));
+    if (_mayReplaceBackup) {
+      Replace(_backupPath, PreferenceFile::Image(_values));
+      _copiedAt = _savedAt;
+    }
   } catch (const StorageError& error) {
     _copyFailure = Cause(error);
     _nextSync = now + kRetrySeconds;

@@ -137,6 +137,8 @@ class Preferences : public Facility<Preferences> {
   std::string _copyFailure;
   // When the game was as the disk now holds it; none without a wall clock.
   std::optional<DateTime> _savedAt;
+  // When the game was as its last good copy holds it; none without a wall clock or a copy.
+  std::optional<DateTime> _copiedAt;
   Tally _saveFailures;
   Tally _copyFailures;
   // False while an unreadable last good copy could not be kept aside.

@@ -787,6 +787,89 @@ TEST_F(PreferencesTest, ASaveWrittenAnewWholeIsTheMomentThatALaterFailureNames) 
   EXPECT_EQ(Common(), 2);
 }
 
+// Once the database is gone and cannot be written anew, the disk holds only the last good copy, from which
+// the next start resumes: the last save names it and its moment, and so does the question of what quitting
+// loses.
+TEST_F(PreferencesTest, ALastSaveWhoseDatabaseIsGoneNamesTheLastGoodCopyAndItsMoment) {
+  std::optional<SmallDisk> disk;
+  struct Case {
+    const char* name;
+    bool asUser;
+    // From a fresh start, which renews the last good copy, through a later commit to the loss of the
+    // database.
+    std::function<void()> lose;
+    std::string cause;
+  } cases[] = {
+      {"a database found damaged and set aside on a full disk", false,
+       [&] {
+         disk.emplace(Folder(), 300);
+         Reopen();
+         SetAll(1);
+         Preferences::Get().Sync();
+         StepFor(10);
+         // Until the log, grown long, is moved into the database, which the damage is then seen in.
+         for (int value = 2; value < 20 && (value == 2 || SizeOf("preferences.db-wal") > 0); ++value) {
+           SetAll(value);
+           Step();
+         }
+         ASSERT_EQ(SizeOf("preferences.db-wal"), 0u);
+         disk->Fill();
+         std::filesystem::resize_file(PathOf("preferences.db"), 0);
+         SetAll(3);
+         for (int tries = 0; tries < 3; ++tries) {
+           StepFor(2);
+           disk->Fill();
+         }
+       },
+       "the disk is full"},
+      {"a database removed in a folder made read-only", true,
+       [&] {
+         Reopen();
+         SetAll(1);
+         Preferences::Get().Sync();
+         StepFor(10);
+         SetAll(2);
+         Step();
+         Remove("preferences.db");
+         chmod(Folder().c_str(), 0555);
+         SetAll(3);
+         StepFor(3);
+       },
+       fmt::format("the folder {} can no longer be written", Folder())},
+  };
+  const DateTime copiedAt = TestOptions().now;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    if (test.asUser ? !OrdinaryUser::CanBecome() : !SmallDisk::CanMount()) continue;
+    Kill();
+    std::filesystem::remove_all(Folder());
+    std::filesystem::create_directory(Folder());
+    if (test.asUser) OrdinaryUser::Give(Folder());
+    const auto play = [&] {
+      test.lose();
+      const std::optional<SaveFailure> failure = engine->Quit();
+      TakeErrors();
+      if (!failure) return std::string("saved");
+      return fmt::format("{}; it asks what was played since {}", failure->line,
+                         failure->savedAt ? failure->savedAt->ToString() : "the start");
+    };
+    const std::string outcome = test.asUser ? OrdinaryUser::Run(play) : play();
+    chmod(Folder().c_str(), 0755);
+    EXPECT_EQ(outcome,
+              fmt::format("The last save of {} failed ({}): the disk holds only its last good copy {}, "
+                          "of the game as it was at {}; it asks what was played since {}",
+                          PathOf("preferences.db"), test.cause, PathOf("preferences.backup.db"),
+                          copiedAt.ToString(), copiedAt.ToString()));
+    Kill();
+    if (disk) disk->Empty();
+    Reopen();
+    EXPECT_EQ(Common(), 1);
+    Kill();
+    disk.reset();
+  }
+  Reopen();
+}
+
 // The disk stays full while the save is damaged in play. However many tries follow, the damaged file is kept
 // once, and once there is room the save is written anew from what was played.
 TEST_F(PreferencesTest, ASaveDamagedInPlayOnAFullDiskIsKeptAsideOnceAndWrittenAnewOnceThereIsRoom) {
