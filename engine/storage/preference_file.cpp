@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -22,6 +23,11 @@ constexpr const char* kTypeNames[] = {"int", "float", "text", "bool"};  // As in
 // a whole database of ours, it stays well under 256 kB.
 constexpr std::uintmax_t kLongestLog = 128 << 10;
 constexpr int kGrowth = 32 << 10;
+// In bytes: the headers of a write-ahead log and of each page in it, and those of a rollback journal.
+constexpr std::uintmax_t kLogHeader = 32;
+constexpr std::uintmax_t kLogPageHeader = 24;
+constexpr std::uintmax_t kJournalHeader = 512;
+constexpr std::uintmax_t kJournalPageHeader = 8;
 
 // The errno of the first call on the disk that failed since the last call into SQLite began, read right after
 // it failed. SQLite itself keeps one for some failures only, keeps an old one after calls that work, and
@@ -248,6 +254,30 @@ std::optional<uint32_t> PageSizeOfLog(std::string_view log) {
   return pageSize;
 }
 
+struct Pages {
+  uint32_t size;
+  uint32_t count;
+};
+
+// As the header of a database gives them; none if it is not one.
+std::optional<Pages> PagesOf(std::string_view header) {
+  constexpr std::string_view kMagic("SQLite format 3\0", 16);
+  if (header.size() < 32 || !header.starts_with(kMagic)) return std::nullopt;
+  const auto byte = [&header](size_t at) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(header[at]));
+  };
+  const uint32_t size = byte(16) << 8 | byte(17);
+  return Pages{size == 1 ? 65536 : size, byte(28) << 24 | byte(29) << 16 | byte(30) << 8 | byte(31)};
+}
+
+std::optional<Pages> PagesOfFile(const std::string& path) {
+  std::string header(32, '\0');
+  std::ifstream file(path, std::ios::binary);
+  file.read(header.data(), std::ssize(header));
+  header.resize(file.gcount());
+  return PagesOf(header);
+}
+
 std::string ImmutableUri(const std::string& path) {
   std::string uri = "file:";
   for (const unsigned char c : path) uri += fmt::format("%{:02x}", c);
@@ -331,6 +361,22 @@ std::uintmax_t PreferenceFile::RoomStillNeeded(const std::string& path) {
   // The last commit may take the log past its limit, by at most the whole database.
   const std::uintmax_t longestLog = kLongestLog + database;
   return longestLog - std::min(longestLog, SizeOf(path + "-wal")) + kGrowth + database;
+}
+
+std::uintmax_t PreferenceFile::RoomToWrite(const std::string& path, const PreferenceMap& values,
+                                           const PreferenceKeys& keys) {
+  const std::string image = Image(values);
+  const Pages fresh = PagesOf(image).value();
+  const std::optional<Pages> stored = PagesOfFile(path);
+  // A fresh image is made into a database with a write-ahead log through a rollback journal of its first
+  // page.
+  if (!stored) return image.size() + kJournalHeader + kJournalPageHeader + fresh.size;
+  // Each key rewrites its page and at most one that it splits off, and a commit may rewrite the first page
+  // and one of the list of free ones; but no commit rewrites more than all pages, and what they grow by as a
+  // commit moves rows between them.
+  const std::uintmax_t all = std::max(stored->count, fresh.count);
+  const std::uintmax_t pages = std::min<std::uintmax_t>(2 * keys.size() + 2, all + all / 4 + 2);
+  return kLogHeader + pages * (kLogPageHeader + stored->size);
 }
 
 size_t PreferenceFile::LongestPath() {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -313,14 +314,26 @@ std::string Preferences::Remedy() const {
   if (_error->cause == EFBIG) return "Raise the limit on the size of the files that the game may write.";
   if (_error->isNoRoom) {
     constexpr std::uintmax_t kKilobyte = 1024;
+    const std::uintmax_t lacking = RoomLacking();
+    // As under a quota that the disk does not show, or where room was taken and given back meanwhile.
+    if (lacking == 0) return "Make room on the disk for the save.";
     return fmt::format("Make room on the disk: the save needs {} kB more.",
-                       (RoomStillNeeded() + kKilobyte - 1) / kKilobyte);
+                       (lacking + kKilobyte - 1) / kKilobyte);
   }
   if (_error->cause == EROFS) return fmt::format("Make the disk that holds {} writable again.", _folder);
   if (_error->IsLostRight()) {
     return fmt::format("Give the game back the right to write to {}.", CanWriteFolder() ? _path : _folder);
   }
   return fmt::format("See to what keeps the game from writing to {}.", _folder);
+}
+
+std::uintmax_t Preferences::RoomLacking() const {
+  const std::uintmax_t needed = PreferenceFile::RoomToWrite(_path, _values, _changed);
+  struct statvfs disk {};
+  if (statvfs(_folder.c_str(), &disk) != 0 || disk.f_frsize == 0) return needed;
+  // Files take whole blocks.
+  const std::uintmax_t blocks = (needed + disk.f_frsize - 1) / disk.f_frsize;
+  return blocks > disk.f_bavail ? (blocks - disk.f_bavail) * disk.f_frsize : 0;
 }
 
 bool Preferences::CanWriteFolder() const {

@@ -111,6 +111,8 @@ class Preferences : public Facility<Preferences> {
   std::string Cause(const StorageError& error) const;
   // What the player can do about the last failure.
   std::string Remedy() const;
+  // What the disk lacks of the room that writing what memory holds may take, in bytes.
+  std::uintmax_t RoomLacking() const;
   bool CanWriteFolder() const;
   void SayFailed();
   void SayWorks();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -611,20 +612,58 @@ TEST_F(PreferencesTest, ALogThatCannotBeWrittenIsSaidInTheSameWordsInEveryLine) 
                            testing::StartsWith(fmt::format("The last save of {} failed {}", path, cause))));
 }
 
-TEST_F(PreferencesTest, ALastSaveOnAFullDiskSaysHowMuchRoomTheSaveStillNeeds) {
+// A full disk, where a last save says how much room it needs: with that much free, the save works, and it is
+// not many times what the save really lacked. Each change follows a save of 40 keys.
+TEST_F(PreferencesTest, ALastSaveOnAFullDiskSaysHowMuchRoomTheSaveLacks) {
   if (!SmallDisk::CanMount()) GTEST_SKIP() << "mounting a small disk needs the superuser";
-  Shortage shortage(*this, Shortage::kFullDisk);
-  SetAll(1);
-  Step();
-  shortage.Take();
-  SetAll(2);
-  const std::optional<SaveFailure> failure = engine->Quit();
-  TakeErrors();
-  ASSERT_TRUE(failure);
-  const std::uintmax_t needed = Preferences::Get().RoomStillNeeded();
-  ASSERT_GT(needed, 0u);
-  EXPECT_EQ(failure->remedy,
-            fmt::format("Make room on the disk: the save needs {} kB more.", (needed + 1023) / 1024));
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } cases[] = {
+      {"one key", [] { Preferences::SetText("key0", "2"); }},
+      {"every key", [] { SetAll(2); }},
+      {"every key and twenty more",
+       [] {
+         SetAll(2);
+         AddKeys(2);
+       }},
+      {"a database that a player removed",
+       [this] {
+         Remove("preferences.db");
+         SetAll(2);
+       }},
+  };
+  // What the last save says once the change is made on a disk with `room` kilobytes free.
+  const auto lastSave = [this](const std::function<void()>& change, int room) {
+    Kill();
+    std::filesystem::remove_all(Folder());
+    std::filesystem::create_directory(Folder());
+    std::optional<SmallDisk> disk(std::in_place, Folder(), 600);
+    Reopen();
+    SetAll(1);
+    Step();
+    disk->Fill(room);
+    change();
+    const std::optional<SaveFailure> failure = engine->Quit();
+    TakeErrors();
+    Kill();
+    disk.reset();
+    return failure;
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const std::optional<SaveFailure> failure = lastSave(test.change, 0);
+    ASSERT_TRUE(failure);
+    int said = 0;
+    ASSERT_EQ(
+        std::sscanf(failure->remedy.c_str(), "Make room on the disk: the save needs %d kB more.", &said), 1)
+        << failure->remedy;
+    int least = 4;
+    while (least < said && lastSave(test.change, least)) least += 4;
+    EXPECT_FALSE(lastSave(test.change, said)) << said << " kB are not enough";
+    EXPECT_LE(said, 2 * least) << "the save needs only " << least << " kB";
+  }
+  Reopen();
 }
 
 // When the disk holds every bit of play, only the last good copy lags behind: that is said, but it is no
