@@ -84,15 +84,22 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
   return false;
 }
 
-std::optional<std::string> SetAside(const std::string& path) {
+std::optional<std::string> SetAside(const std::string& path, bool mayLink) {
+  const auto isTaken = [](const std::string& name) {
+    std::error_code error;
+    return fs::exists(name, error);
+  };
   for (int number = 1;; ++number) {
     const std::string aside = fmt::format("{}.damaged-{}", path, number);
+    if (isTaken(aside) || isTaken(aside + "-wal")) continue;
     std::error_code error;
-    if (fs::exists(aside, error)) continue;
     // A second name needs no room on the disk, but not every file system has them.
-    fs::create_hard_link(path, aside, error);
-    if (error) fs::copy_file(path, aside, error);
-    return error ? std::nullopt : std::optional(aside);
+    if (mayLink) fs::create_hard_link(path, aside, error);
+    if (mayLink && !error) return aside;
+    if (fs::copy_file(path, aside, error)) return aside;
+    // What a full disk let through would take the name, and the room, that the next try needs.
+    fs::remove(aside, error);
+    return std::nullopt;
   }
 }
 

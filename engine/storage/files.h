@@ -15,9 +15,10 @@ std::uintmax_t SizeOf(const std::string& path);
 // On failure the file is as it was, and errno says why.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
 
-// Keeps a damaged file under the first free name "<path>.damaged-N", which is returned. The file itself
-// stays for the caller to replace.
-[[nodiscard]] std::optional<std::string> SetAside(const std::string& path);
+// Keeps a damaged file under the first name "<path>.damaged-N" that is free both for it and for a log beside
+// it, "<path>.damaged-N-wal", and returns that name. The file itself stays for the caller to replace. It is
+// copied where the disk cannot give it a second name, or where `mayLink` is false, as on such a disk.
+[[nodiscard]] std::optional<std::string> SetAside(const std::string& path, bool mayLink = true);
 
 // Makes the data folder and keeps other games out of it for as long as this lives.
 // Throws if another has it, or if it cannot be made or locked, naming the folder and the cause.

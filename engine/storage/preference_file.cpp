@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -21,16 +23,117 @@ constexpr const char* kTypeNames[] = {"int", "float", "text", "bool"};  // As in
 // a whole database of ours, it stays well under 256 kB.
 constexpr std::uintmax_t kLongestLog = 128 << 10;
 constexpr int kGrowth = 32 << 10;
+// In bytes: the headers of a write-ahead log and of each page in it, and those of a rollback journal.
+constexpr std::uintmax_t kLogHeader = 32;
+constexpr std::uintmax_t kLogPageHeader = 24;
+constexpr std::uintmax_t kJournalHeader = 512;
+constexpr std::uintmax_t kJournalPageHeader = 8;
 
-// The errno of the call on the disk that failed. SQLite reads its own (sqlite3_system_errno) only after the
-// fact, when later calls may have changed or cleared it; each of its files keeps the one that it met.
-int CauseOf(sqlite3* database) {
-  int cause = 0;
-  sqlite3_file* log = nullptr;
-  sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
-  if (log && log->pMethods) log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &cause);
-  if (cause == 0) sqlite3_file_control(database, "main", SQLITE_FCNTL_LAST_ERRNO, &cause);
-  return cause != 0 ? cause : sqlite3_system_errno(database);
+// The errno of the first call on the disk that failed since the last call into SQLite began, read right after
+// it failed. SQLite itself keeps one for some failures only, keeps an old one after calls that work, and
+// reads the system's after later calls may have changed it.
+thread_local int tFailure = 0;
+
+// Before each call into SQLite whose failure is told.
+void ForgetFailures() { tFailure = 0; }
+
+void Note(int result, int cause) {
+  const int kind = result & 0xff;
+  const bool isFailure = (kind == SQLITE_IOERR || kind == SQLITE_FULL || kind == SQLITE_CANTOPEN) &&
+                         result != SQLITE_IOERR_SHORT_READ && result != SQLITE_IOERR_DELETE_NOENT;
+  if (isFailure && tFailure == 0) tFailure = cause;
+}
+
+// The system's VFS lays out its own file right behind the one that SQLite sees.
+sqlite3_file* RealOf(sqlite3_file* file) { return file + 1; }
+
+// Passes a call on to the system's file, noting its errno if it fails; `kGivesResult` is false for the calls
+// that give a number rather than a result code.
+template <auto Method, bool kGivesResult = true>
+struct Watched;
+template <class Result, class... Arguments,
+          Result (*sqlite3_io_methods::*Method)(sqlite3_file*, Arguments...), bool kGivesResult>
+struct Watched<Method, kGivesResult> {
+  static Result Call(sqlite3_file* file, Arguments... arguments) {
+    sqlite3_file* real = RealOf(file);
+    if constexpr (std::is_void_v<Result>) {
+      (real->pMethods->*Method)(real, arguments...);
+    } else {
+      const Result result = (real->pMethods->*Method)(real, arguments...);
+      if (kGivesResult) Note(result, errno);
+      return result;
+    }
+  }
+};
+
+constexpr sqlite3_io_methods WatchedMethods(int version) {
+  using M = sqlite3_io_methods;
+  return {
+      version,
+      Watched<&M::xClose>::Call,
+      Watched<&M::xRead>::Call,
+      Watched<&M::xWrite>::Call,
+      Watched<&M::xTruncate>::Call,
+      Watched<&M::xSync>::Call,
+      Watched<&M::xFileSize>::Call,
+      Watched<&M::xLock>::Call,
+      Watched<&M::xUnlock>::Call,
+      Watched<&M::xCheckReservedLock>::Call,
+      Watched<&M::xFileControl>::Call,
+      Watched<&M::xSectorSize, false>::Call,
+      Watched<&M::xDeviceCharacteristics, false>::Call,
+      version >= 2 ? Watched<&M::xShmMap>::Call : nullptr,
+      version >= 2 ? Watched<&M::xShmLock>::Call : nullptr,
+      version >= 2 ? Watched<&M::xShmBarrier>::Call : nullptr,
+      version >= 2 ? Watched<&M::xShmUnmap>::Call : nullptr,
+      version >= 3 ? Watched<&M::xFetch>::Call : nullptr,
+      version >= 3 ? Watched<&M::xUnfetch>::Call : nullptr,
+  };
+}
+
+// By version, from 1.
+constexpr sqlite3_io_methods kWatchedMethods[] = {WatchedMethods(1), WatchedMethods(2), WatchedMethods(3)};
+
+sqlite3_vfs* SystemOf(sqlite3_vfs* watched) { return static_cast<sqlite3_vfs*>(watched->pAppData); }
+
+int OpenWatched(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+  sqlite3_file* real = RealOf(file);
+  const int result = SystemOf(vfs)->xOpen(SystemOf(vfs), name, real, flags, outFlags);
+  Note(result, errno);
+  const int version = real->pMethods ? std::clamp(real->pMethods->iVersion, 1, 3) : 0;
+  file->pMethods = version > 0 ? &kWatchedMethods[version - 1] : nullptr;
+  return result;
+}
+
+int DeleteWatched(sqlite3_vfs* vfs, const char* name, int syncsFolder) {
+  const int result = SystemOf(vfs)->xDelete(SystemOf(vfs), name, syncsFolder);
+  Note(result, errno);
+  return result;
+}
+
+int AccessWatched(sqlite3_vfs* vfs, const char* name, int flags, int* isThere) {
+  const int result = SystemOf(vfs)->xAccess(SystemOf(vfs), name, flags, isThere);
+  Note(result, errno);
+  return result;
+}
+
+// The name of the system's VFS with its calls on the disk watched. Its other calls, which read nothing of
+// their VFS but what a copy keeps, are the system's own.
+const char* WatchedVfs() {
+  static sqlite3_vfs vfs = [] {
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs watched = *system;
+    watched.szOsFile = static_cast<int>(sizeof(sqlite3_file)) + system->szOsFile;
+    watched.pNext = nullptr;
+    watched.zName = "watched";
+    watched.pAppData = system;
+    watched.xOpen = OpenWatched;
+    watched.xDelete = DeleteWatched;
+    watched.xAccess = AccessWatched;
+    return watched;
+  }();
+  [[maybe_unused]] static const int registered = sqlite3_vfs_register(&vfs, 0);
+  return vfs.zName;
 }
 
 void Check(sqlite3* database, int result) {
@@ -38,7 +141,7 @@ void Check(sqlite3* database, int result) {
   if (!database) throw StorageError("out of memory", false);
   if (result == SQLITE_BUSY || result == SQLITE_LOCKED) throw StorageError::Held();
   const bool isOnTheDisk = result == SQLITE_IOERR || result == SQLITE_FULL || result == SQLITE_CANTOPEN;
-  int cause = isOnTheDisk ? CauseOf(database) : 0;
+  int cause = isOnTheDisk ? tFailure : 0;
   // SQLite says that the disk is full when a write stops short; past the file-size limit it may too.
   if (result == SQLITE_FULL) throw StorageError::NoRoom(cause == EFBIG || cause == EDQUOT ? cause : ENOSPC);
   if (StorageError::IsNoRoom(cause)) throw StorageError::NoRoom(cause);
@@ -47,9 +150,9 @@ void Check(sqlite3* database, int result) {
     cause = EACCES;
   // Our statements are sound, so a plain error means that the table is not as we left it.
   const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-  const std::string what = sqlite3_errmsg(database);
-  throw StorageError(isDamage || cause == 0 ? what : fmt::format("{}: {}", what, std::strerror(cause)),
-                     isDamage, cause);
+  // A cause of the system's is told in its words, as wherever else the game meets it.
+  if (!isDamage && cause != 0) throw StorageError::OfSystem(cause);
+  throw StorageError(sqlite3_errmsg(database), isDamage);
 }
 
 // While another program holds the database, for as long as the caller may wait.
@@ -71,6 +174,7 @@ struct Waiting {
 class Statement {
  public:
   Statement(sqlite3* database, const char* sql) : _database(database) {
+    ForgetFailures();
     Check(database, sqlite3_prepare_v2(database, sql, -1, &_statement, nullptr));
   }
   Statement(const Statement&) = delete;
@@ -78,6 +182,7 @@ class Statement {
   ~Statement() { sqlite3_finalize(_statement); }
 
   bool NextRow() {
+    ForgetFailures();
     const int result = sqlite3_step(_statement);
     Check(_database, result);
     return result == SQLITE_ROW;
@@ -149,6 +254,30 @@ std::optional<uint32_t> PageSizeOfLog(std::string_view log) {
   return pageSize;
 }
 
+struct Pages {
+  uint32_t size;
+  uint32_t count;
+};
+
+// As the header of a database gives them; none if it is not one.
+std::optional<Pages> PagesOf(std::string_view header) {
+  constexpr std::string_view kMagic("SQLite format 3\0", 16);
+  if (header.size() < 32 || !header.starts_with(kMagic)) return std::nullopt;
+  const auto byte = [&header](size_t at) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(header[at]));
+  };
+  const uint32_t size = byte(16) << 8 | byte(17);
+  return Pages{size == 1 ? 65536 : size, byte(28) << 24 | byte(29) << 16 | byte(30) << 8 | byte(31)};
+}
+
+std::optional<Pages> PagesOfFile(const std::string& path) {
+  std::string header(32, '\0');
+  std::ifstream file(path, std::ios::binary);
+  file.read(header.data(), std::ssize(header));
+  header.resize(file.gcount());
+  return PagesOf(header);
+}
+
 std::string ImmutableUri(const std::string& path) {
   std::string uri = "file:";
   for (const unsigned char c : path) uri += fmt::format("%{:02x}", c);
@@ -159,7 +288,8 @@ std::string ImmutableUri(const std::string& path) {
 
 PreferenceFile::PreferenceFile(const std::string& name, int flags) : _database(nullptr, sqlite3_close_v2) {
   sqlite3* database = nullptr;
-  const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+  ForgetFailures();
+  const int result = sqlite3_open_v2(name.c_str(), &database, flags, WatchedVfs());
   _database.reset(database);
   Check(database, result);
   // Closing must not write: the file may be damaged, and is then to be kept as it was found.
@@ -233,6 +363,22 @@ std::uintmax_t PreferenceFile::RoomStillNeeded(const std::string& path) {
   return longestLog - std::min(longestLog, SizeOf(path + "-wal")) + kGrowth + database;
 }
 
+std::uintmax_t PreferenceFile::RoomToWrite(const std::string& path, const PreferenceMap& values,
+                                           const PreferenceKeys& keys) {
+  const std::string image = Image(values);
+  const Pages fresh = PagesOf(image).value();
+  const std::optional<Pages> stored = PagesOfFile(path);
+  // A fresh image is made into a database with a write-ahead log through a rollback journal of its first
+  // page.
+  if (!stored) return image.size() + kJournalHeader + kJournalPageHeader + fresh.size;
+  // Each key rewrites its page and at most one that it splits off, and a commit may rewrite the first page
+  // and one of the list of free ones; but no commit rewrites more than all pages, and what they grow by as a
+  // commit moves rows between them.
+  const std::uintmax_t all = std::max(stored->count, fresh.count);
+  const std::uintmax_t pages = std::min<std::uintmax_t>(2 * keys.size() + 2, all + all / 4 + 2);
+  return kLogHeader + pages * (kLogPageHeader + stored->size);
+}
+
 size_t PreferenceFile::LongestPath() {
   // Beside it SQLite opens files with the longest of its endings, "-journal".
   return sqlite3_vfs_find(nullptr)->mxPathname - std::strlen("-journal");
@@ -280,10 +426,9 @@ void PreferenceFile::Sync() {
     sqlite3_file* log = nullptr;
     sqlite3_file_control(_database.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
     if (!log || !log->pMethods) throw;
+    ForgetFailures();
     if (log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) == SQLITE_OK) return;
-    int cause = 0;
-    log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &cause);
-    throw cause == 0 ? error : StorageError::OfSystem(cause);
+    throw tFailure == 0 ? error : StorageError::OfSystem(tFailure);
   }
 }
 
@@ -308,5 +453,6 @@ std::uintmax_t PreferenceFile::LogSize() const {
 }
 
 void PreferenceFile::Execute(const char* sql) {
+  ForgetFailures();
   Check(_database.get(), sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr));
 }

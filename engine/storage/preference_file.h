@@ -63,6 +63,11 @@ class PreferenceFile {
   // The room on the disk that the database at `path` may still take, in bytes: its write-ahead log grown to
   // the longest, the database grown by a chunk when the log moves into it, and a fresh image of it beside it.
   static std::uintmax_t RoomStillNeeded(const std::string& path);
+  // The room on the disk that writing `keys` of `values` into the database at `path` may take now, in bytes:
+  // the pages that they rewrite, once more in its write-ahead log, or, where it is missing, a fresh image of
+  // all of `values` made into one.
+  static std::uintmax_t RoomToWrite(const std::string& path, const PreferenceMap& values,
+                                    const PreferenceKeys& keys);
   // How long the path of a database may be, in bytes, with symbolic links resolved.
   static size_t LongestPath();
 

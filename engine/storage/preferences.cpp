@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -50,6 +53,14 @@ PreferenceKeys Differences(const PreferenceMap& stored, const PreferenceMap& val
 
 std::optional<DateTime> Now() { return WallClock::Exists() ? std::optional(WallClock::Now()) : std::nullopt; }
 
+// By the game's clock: the file is as old on it as on the system's.
+std::optional<DateTime> WrittenAt(const std::string& path) {
+  const std::optional<DateTime> now = Now();
+  struct stat status {};
+  if (!now || stat(path.c_str(), &status) != 0) return std::nullopt;
+  return now->Later(-std::max<int64_t>(0, time(nullptr) - status.st_mtime));
+}
+
 StorageError CannotOpen(const std::string& path, std::string_view cause) {
   return StorageError(fmt::format("the save {} cannot be opened ({})", path, cause), false);
 }
@@ -75,6 +86,8 @@ Preferences::Preferences(const std::string& folder) {
   CheckCanSave();
   Load();
   _savedAt = Now();
+  // Written in a game before this one, unless this one resumed from it.
+  if (!_copiedAt) _copiedAt = WrittenAt(_backupPath);
 }
 
 void Preferences::Delete(std::string_view key) {
@@ -110,13 +123,21 @@ std::optional<SaveFailure> Preferences::SyncBeforeEnd(bool waits) {
     }
     return std::nullopt;
   }
+  // The next start resumes from what the disk holds, so what quitting loses is what was played since then.
   std::string said = fmt::format("The last save of {} failed ({})", _path, _failure);
-  if (!IsThere(_path) && !IsThere(_backupPath))
+  std::optional<DateTime> heldAt = _savedAt;
+  if (IsThere(_path)) {
+    if (_savedAt) said += fmt::format(": it holds the game as it was at {}", _savedAt->ToString());
+  } else if (IsThere(_backupPath) && _mayReplaceBackup) {
+    heldAt = _copiedAt;
+    said += fmt::format(": the disk holds only its last good copy {}", _backupPath);
+    if (_copiedAt) said += fmt::format(", of the game as it was at {}", _copiedAt->ToString());
+  } else {
+    heldAt.reset();
     said += ": the disk holds no save of this game yet";
-  else if (_savedAt)
-    said += fmt::format(": it holds the game as it was at {}", _savedAt->ToString());
+  }
   Log::Error("{}", said);
-  return SaveFailure{_failure, Remedy(), _savedAt, said};
+  return SaveFailure{_failure, Remedy(), heldAt, said};
 }
 
 std::uintmax_t Preferences::RoomStillNeeded() const {
@@ -187,6 +208,7 @@ void Preferences::Resume(std::string_view problem) {
   if (!values && IsThere(_backupPath)) {
     values = TryPeek(_backupPath);
     from = "its last good copy";
+    if (values) _copiedAt = Now();
   }
   if (!values) {
     from = "nothing: starting afresh";
@@ -209,9 +231,7 @@ bool Preferences::Save(bool syncs) {
       syncs = syncs || !IsThere(_backupPath);
     }
     if (!_changed.empty()) _file->Write(_values, _changed);
-    _changed.clear();
-    _savedAt = Now();
-    _isSynced = false;
+    HoldsAllFromNow();
     if (syncs) _file->Sync();
   } catch (const StorageError& error) {
     // Only a damaged file is let go, to be set aside.
@@ -242,17 +262,24 @@ bool Preferences::HoldsAll(bool syncs) {
   } catch (const StorageError&) {
     return false;
   }
+  HoldsAllFromNow();
+  return true;
+}
+
+void Preferences::HoldsAllFromNow() {
   _changed.clear();
   _savedAt = Now();
   _isSynced = false;
-  return true;
 }
 
 // Until this works the copy lags behind, and is tried again a little later, while commits go on as before.
 void Preferences::RenewCopy() {
   const double now = Time::RealNow();
   try {
-    if (_mayReplaceBackup) Replace(_backupPath, PreferenceFile::Image(_values));
+    if (_mayReplaceBackup) {
+      Replace(_backupPath, PreferenceFile::Image(_values));
+      _copiedAt = _savedAt;
+    }
   } catch (const StorageError& error) {
     _copyFailure = Cause(error);
     _nextSync = now + kRetrySeconds;
@@ -287,14 +314,26 @@ std::string Preferences::Remedy() const {
   if (_error->cause == EFBIG) return "Raise the limit on the size of the files that the game may write.";
   if (_error->isNoRoom) {
     constexpr std::uintmax_t kKilobyte = 1024;
+    const std::uintmax_t lacking = RoomLacking();
+    // As under a quota that the disk does not show, or where room was taken and given back meanwhile.
+    if (lacking == 0) return "Make room on the disk for the save.";
     return fmt::format("Make room on the disk: the save needs {} kB more.",
-                       (RoomStillNeeded() + kKilobyte - 1) / kKilobyte);
+                       (lacking + kKilobyte - 1) / kKilobyte);
   }
   if (_error->cause == EROFS) return fmt::format("Make the disk that holds {} writable again.", _folder);
   if (_error->IsLostRight()) {
     return fmt::format("Give the game back the right to write to {}.", CanWriteFolder() ? _path : _folder);
   }
   return fmt::format("See to what keeps the game from writing to {}.", _folder);
+}
+
+std::uintmax_t Preferences::RoomLacking() const {
+  const std::uintmax_t needed = PreferenceFile::RoomToWrite(_path, _values, _changed);
+  struct statvfs disk {};
+  if (statvfs(_folder.c_str(), &disk) != 0 || disk.f_frsize == 0) return needed;
+  // Files take whole blocks.
+  const std::uintmax_t blocks = (needed + disk.f_frsize - 1) / disk.f_frsize;
+  return blocks > disk.f_bavail ? (blocks - disk.f_bavail) * disk.f_frsize : 0;
 }
 
 bool Preferences::CanWriteFolder() const {
@@ -394,9 +433,7 @@ void Preferences::Rebuild() {
   std::filesystem::remove(_path + kIndex, ignored);
   Replace(_path, PreferenceFile::Image(_values));
   // The file holds all that memory does, whatever fails after.
-  _changed.clear();
-  _savedAt = Now();
-  _isSynced = false;
+  HoldsAllFromNow();
   _file = PreferenceFile::Open(_path, _secondsToWait);
 }
 

@@ -104,11 +104,15 @@ class Preferences : public Facility<Preferences> {
   bool Fail(const StorageError& error);
   // After a failed save: whether the disk holds all that memory does all the same.
   bool HoldsAll(bool syncs);
+  // The disk holds all that memory does as of now, though not yet so that it survives a power cut.
+  void HoldsAllFromNow();
   void RenewCopy();
   // The same cause in the same words in every line that says it.
   std::string Cause(const StorageError& error) const;
   // What the player can do about the last failure.
   std::string Remedy() const;
+  // What the disk lacks of the room that writing what memory holds may take, in bytes.
+  std::uintmax_t RoomLacking() const;
   bool CanWriteFolder() const;
   void SayFailed();
   void SayWorks();
@@ -135,6 +139,8 @@ class Preferences : public Facility<Preferences> {
   std::string _copyFailure;
   // When the game was as the disk now holds it; none without a wall clock.
   std::optional<DateTime> _savedAt;
+  // When the game was as its last good copy holds it; none without a wall clock or a copy.
+  std::optional<DateTime> _copiedAt;
   Tally _saveFailures;
   Tally _copyFailures;
   // False while an unreadable last good copy could not be kept aside.

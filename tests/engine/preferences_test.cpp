@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -550,20 +551,119 @@ TEST_F(PreferencesTest, ALastSaveThatFailsIsAlwaysSaidAndCanBeTriedAgain) {
   });
 }
 
-TEST_F(PreferencesTest, ALastSaveOnAFullDiskSaysHowMuchRoomTheSaveStillNeeds) {
+// The file-size limit and a full disk by turns, with room in between: each failure names the cause that it
+// met, not one that an earlier failure left behind, in the lines of play as in the last save.
+TEST_F(PreferencesTest, FailuresOfCausesThatComeByTurnsEachNameTheirOwn) {
   if (!SmallDisk::CanMount()) GTEST_SKIP() << "mounting a small disk needs the superuser";
-  Shortage shortage(*this, Shortage::kFullDisk);
+  Kill();
+  const SmallDisk disk(Folder(), 300);
+  Reopen();
   SetAll(1);
-  Step();
-  shortage.Take();
+  Preferences::Get().Sync();
+  std::map<std::string, int> told;
+  int value = 1;
+  for (int turn = 0; turn < 120; ++turn) {
+    const std::string cause = turn % 2 == 1 ? "the disk is full" : "the file-size limit is reached";
+    SCOPED_TRACE(fmt::format("turn {}: {}", turn, cause));
+    {
+      std::optional<FileSizeLimit> limit;
+      turn % 2 == 1 ? disk.Fill() : (void)limit.emplace(8 << 10);
+      SetAll(++value);
+      StepFor(1.5);
+      if (turn % 10 < 2) {
+        const std::optional<SaveFailure> failure = engine->Quit();
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->cause, cause);
+      }
+      const std::vector<std::string> errors = TakeErrors();
+      told[cause] += static_cast<int>(errors.size());
+      EXPECT_THAT(errors, testing::Each(testing::HasSubstr(fmt::format("({})", cause))));
+    }
+    disk.Empty();
+    // The log is emptied and takes one commit, so that the next commit needs room of its own.
+    SetAll(++value);
+    Preferences::Get().Sync();
+    SetAll(++value);
+    StepFor(1.5);
+  }
+  EXPECT_THAT(told, testing::ElementsAre(testing::Pair("the disk is full", testing::Ge(12)),
+                                         testing::Pair("the file-size limit is reached", testing::Ge(12))));
+}
+
+// A log that is not a file, where no write can go: the same cause is worded alike in every line, as the
+// system words it.
+TEST_F(PreferencesTest, ALogThatCannotBeWrittenIsSaidInTheSameWordsInEveryLine) {
+  SetAll(1);
+  engine->Quit();
+  Kill();
+  Remove("preferences.db-wal");
+  ASSERT_EQ(mkfifo(PathOf("preferences.db-wal").c_str(), 0644), 0);
+  Reopen();
   SetAll(2);
+  StepFor(3);
   const std::optional<SaveFailure> failure = engine->Quit();
-  TakeErrors();
   ASSERT_TRUE(failure);
-  const std::uintmax_t needed = Preferences::Get().RoomStillNeeded();
-  ASSERT_GT(needed, 0u);
-  EXPECT_EQ(failure->remedy,
-            fmt::format("Make room on the disk: the save needs {} kB more.", (needed + 1023) / 1024));
+  EXPECT_EQ(failure->cause, std::strerror(ESPIPE));
+  const std::string path = PathOf("preferences.db");
+  const std::string cause = fmt::format("({})", std::strerror(ESPIPE));
+  EXPECT_THAT(
+      TakeErrors(),
+      testing::ElementsAre(testing::StartsWith(fmt::format("Cannot save {} {}", path, cause)),
+                           testing::StartsWith(fmt::format("The last save of {} failed {}", path, cause))));
+}
+
+// A full disk, where a last save says how much room it needs: with that much free, the save works, and it is
+// not many times what the save really lacked. Each change follows a save of 40 keys.
+TEST_F(PreferencesTest, ALastSaveOnAFullDiskSaysHowMuchRoomTheSaveLacks) {
+  if (!SmallDisk::CanMount()) GTEST_SKIP() << "mounting a small disk needs the superuser";
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } cases[] = {
+      {"one key", [] { Preferences::SetText("key0", "2"); }},
+      {"every key", [] { SetAll(2); }},
+      {"every key and twenty more",
+       [] {
+         SetAll(2);
+         AddKeys(2);
+       }},
+      {"a database that a player removed",
+       [this] {
+         Remove("preferences.db");
+         SetAll(2);
+       }},
+  };
+  // What the last save says once the change is made on a disk with `room` kilobytes free.
+  const auto lastSave = [this](const std::function<void()>& change, int room) {
+    Kill();
+    std::filesystem::remove_all(Folder());
+    std::filesystem::create_directory(Folder());
+    std::optional<SmallDisk> disk(std::in_place, Folder(), 600);
+    Reopen();
+    SetAll(1);
+    Step();
+    disk->Fill(room);
+    change();
+    const std::optional<SaveFailure> failure = engine->Quit();
+    TakeErrors();
+    Kill();
+    disk.reset();
+    return failure;
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const std::optional<SaveFailure> failure = lastSave(test.change, 0);
+    ASSERT_TRUE(failure);
+    int said = 0;
+    ASSERT_EQ(
+        std::sscanf(failure->remedy.c_str(), "Make room on the disk: the save needs %d kB more.", &said), 1)
+        << failure->remedy;
+    int least = 4;
+    while (least < said && lastSave(test.change, least)) least += 4;
+    EXPECT_FALSE(lastSave(test.change, said)) << said << " kB are not enough";
+    EXPECT_LE(said, 2 * least) << "the save needs only " << least << " kB";
+  }
+  Reopen();
 }
 
 // When the disk holds every bit of play, only the last good copy lags behind: that is said, but it is no
@@ -726,6 +826,89 @@ TEST_F(PreferencesTest, ASaveWrittenAnewWholeIsTheMomentThatALaterFailureNames) 
   EXPECT_EQ(Common(), 2);
 }
 
+// Once the database is gone and cannot be written anew, the disk holds only the last good copy, from which
+// the next start resumes: the last save names it and its moment, and so does the question of what quitting
+// loses.
+TEST_F(PreferencesTest, ALastSaveWhoseDatabaseIsGoneNamesTheLastGoodCopyAndItsMoment) {
+  std::optional<SmallDisk> disk;
+  struct Case {
+    const char* name;
+    bool asUser;
+    // From a fresh start, which renews the last good copy, through a later commit to the loss of the
+    // database.
+    std::function<void()> lose;
+    std::string cause;
+  } cases[] = {
+      {"a database found damaged and set aside on a full disk", false,
+       [&] {
+         disk.emplace(Folder(), 300);
+         Reopen();
+         SetAll(1);
+         Preferences::Get().Sync();
+         StepFor(10);
+         // Until the log, grown long, is moved into the database, which the damage is then seen in.
+         for (int value = 2; value < 20 && (value == 2 || SizeOf("preferences.db-wal") > 0); ++value) {
+           SetAll(value);
+           Step();
+         }
+         ASSERT_EQ(SizeOf("preferences.db-wal"), 0u);
+         disk->Fill();
+         std::filesystem::resize_file(PathOf("preferences.db"), 0);
+         SetAll(3);
+         for (int tries = 0; tries < 3; ++tries) {
+           StepFor(2);
+           disk->Fill();
+         }
+       },
+       "the disk is full"},
+      {"a database removed in a folder made read-only", true,
+       [&] {
+         Reopen();
+         SetAll(1);
+         Preferences::Get().Sync();
+         StepFor(10);
+         SetAll(2);
+         Step();
+         Remove("preferences.db");
+         chmod(Folder().c_str(), 0555);
+         SetAll(3);
+         StepFor(3);
+       },
+       fmt::format("the folder {} can no longer be written", Folder())},
+  };
+  const DateTime copiedAt = TestOptions().now;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    if (test.asUser ? !OrdinaryUser::CanBecome() : !SmallDisk::CanMount()) continue;
+    Kill();
+    std::filesystem::remove_all(Folder());
+    std::filesystem::create_directory(Folder());
+    if (test.asUser) OrdinaryUser::Give(Folder());
+    const auto play = [&] {
+      test.lose();
+      const std::optional<SaveFailure> failure = engine->Quit();
+      TakeErrors();
+      if (!failure) return std::string("saved");
+      return fmt::format("{}; it asks what was played since {}", failure->line,
+                         failure->savedAt ? failure->savedAt->ToString() : "the start");
+    };
+    const std::string outcome = test.asUser ? OrdinaryUser::Run(play) : play();
+    chmod(Folder().c_str(), 0755);
+    EXPECT_EQ(outcome,
+              fmt::format("The last save of {} failed ({}): the disk holds only its last good copy {}, "
+                          "of the game as it was at {}; it asks what was played since {}",
+                          PathOf("preferences.db"), test.cause, PathOf("preferences.backup.db"),
+                          copiedAt.ToString(), copiedAt.ToString()));
+    Kill();
+    if (disk) disk->Empty();
+    Reopen();
+    EXPECT_EQ(Common(), 1);
+    Kill();
+    disk.reset();
+  }
+  Reopen();
+}
+
 // The disk stays full while the save is damaged in play. However many tries follow, the damaged file is kept
 // once, and once there is room the save is written anew from what was played.
 TEST_F(PreferencesTest, ASaveDamagedInPlayOnAFullDiskIsKeptAsideOnceAndWrittenAnewOnceThereIsRoom) {
@@ -760,6 +943,27 @@ TEST_F(PreferencesTest, ASaveDamagedInPlayOnAFullDiskIsKeptAsideOnceAndWrittenAn
   Reopen();
   EXPECT_EQ(Common(), 2);
   Kill();
+}
+
+// A player removed a damaged save that was kept aside, and left its log. When the save is found damaged
+// again, it is kept with its log under a name that neither had, and the log that was left is not written
+// over.
+TEST_F(PreferencesTest, ASaveDamagedAgainIsKeptUnderANameFreeForItAndItsLog) {
+  data.Write("preferences.db.damaged-1-wal", "left by the player");
+  SetAll(1);
+  Step();
+  ASSERT_TRUE(Exists("preferences.db-wal"));
+  data.Write("other.db", "not a database");
+  std::filesystem::rename(PathOf("other.db"), PathOf("preferences.db"));
+  SetAll(2);
+  Step();
+  EXPECT_EQ(data.Read("preferences.db.damaged-1-wal"), "left by the player");
+  EXPECT_FALSE(Exists("preferences.db.damaged-1"));
+  EXPECT_EQ(data.Read("preferences.db.damaged-2"), "not a database");
+  EXPECT_TRUE(Exists("preferences.db.damaged-2-wal"));
+  Kill();
+  Reopen();
+  EXPECT_EQ(Common(), 2);
 }
 
 // A release build keeps only the errors in its log; what the save tells of the player's data beside its
@@ -928,6 +1132,29 @@ TEST_F(PreferencesTest, AStartWithNoFileHandlesLeftEndsAndKeepsTheLastGoodCopy) 
 TEST_F(PreferencesTest, ASecondGameOnTheFolderIsRefused) {
   EXPECT_THAT([this] { FolderLock second(data.Path()); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+}
+
+// Where the disk gives no file a second name, the damaged one is copied. On a full disk the copy stops short:
+// what it wrote is removed, so that each try takes the same name and finds the room it had.
+TEST(SetAsideTest, ACopyThatFailsLeavesNothingBehind) {
+  if (!SmallDisk::CanMount()) GTEST_SKIP() << "mounting a small disk needs the superuser";
+  const TemporaryFolder folder;
+  const std::string damaged(64 << 10, 'x');
+  folder.Write("save.db", damaged);
+  const SmallDisk disk(folder.Path(), 300);
+  const std::string path = folder.Path() + "/save.db";
+  disk.Fill(16);
+  const std::uintmax_t room = disk.Room();
+  for (int tries = 0; tries < 3; ++tries) EXPECT_FALSE(SetAside(path, false));
+  EXPECT_EQ(disk.Room(), room);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    names.push_back(entry.path().filename());
+  EXPECT_THAT(names, testing::UnorderedElementsAre("filler", "save.db"));
+
+  disk.Empty();
+  EXPECT_EQ(SetAside(path, false), path + ".damaged-1");
+  EXPECT_TRUE(folder.Read("save.db.damaged-1") == damaged);
 }
 
 // Sets the data home and the home for as long as it lives; null unsets one.
