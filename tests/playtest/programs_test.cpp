@@ -215,10 +215,13 @@ void MakeRoom(pid_t game) {
   prlimit(game, RLIMIT_FSIZE, &roomy, nullptr);
 }
 
-// The game under a display of the test's own, with the data home given.
+// The game under a display of the test's own, with the data home given, and with a window manager there
+// before it if `isManaged`.
 struct OnDisplay {
-  explicit OnDisplay(const std::string& dataHome, rlim_t bytes = RLIM_INFINITY, Setup setup = nullptr)
-      : game("moccaro", {},
+  explicit OnDisplay(const std::string& dataHome, rlim_t bytes = RLIM_INFINITY, Setup setup = nullptr,
+                     bool isManaged = false)
+      : isManaged(isManaged && display.StartWindowManager()),
+        game("moccaro", {},
              {"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
               "XDG_DATA_HOME=" + dataHome},
              bytes, setup) {}
@@ -248,6 +251,8 @@ struct OnDisplay {
   }
 
   PrivateDisplay display;
+  // Whether the window manager started.
+  bool isManaged;
   Started game;
 };
 
@@ -510,9 +515,9 @@ TEST(ProgramsTest, ABoxDrawnInTheGamesOwnProcessEndsWithItsDisplay) {
 
 // A game whose every save fails, closed by the player once the cafe is open, which asks what to do.
 struct Asking {
-  Asking() {
+  explicit Asking(bool isManaged = false) {
     std::filesystem::remove_all(data.Path() + "/moccaro");
-    on.emplace(data.Path(), kTooLittle);
+    on.emplace(data.Path(), kTooLittle, nullptr, isManaged);
   }
   // The processes that draw the question; none if it did not come.
   std::vector<pid_t> Close() {
