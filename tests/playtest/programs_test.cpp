@@ -584,6 +584,58 @@ TEST(ProgramsTest, AQuestionAtTheEndQuitsWithoutSavingOnlyWhenThePlayerSaysSo) {
   }
 }
 
+// However the desktop showed the window as the player closed it, going back to the game shows it so again, at
+// the same place and size.
+TEST(ProgramsTest, AQuestionAtTheEndGivesTheWindowBackAsTheDesktopShowedIt) {
+  using State = PrivateDisplay::State;
+  const struct {
+    const char* name;
+    State state;
+    // What the window manager then says of the window.
+    std::vector<std::string> says;
+  } states[] = {
+      {"maximised", State::Maximised, {"_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT"}},
+      {"fullscreen", State::Fullscreen, {"_NET_WM_STATE_FULLSCREEN"}},
+      {"minimised", State::Minimised, {"_NET_WM_STATE_HIDDEN"}},
+  };
+  for (const auto& [name, state, says] : states) {
+    SCOPED_TRACE(name);
+    Asking asking(true);
+    SKIP_WITHOUT_XVFB(*asking.on);
+    OnDisplay& on = *asking.on;
+    if (!on.display.IsWindowManagerInstalled()) GTEST_SKIP() << "needs openbox, which is not installed";
+    ASSERT_TRUE(on.isManaged) << "openbox did not start";
+    ASSERT_TRUE(on.WaitForWindows(1)) << "no window: " << on.game.Errors();
+    ASSERT_TRUE(WaitForTheCafe(asking.data.Path())) << "the cafe does not open: " << on.game.Errors();
+    asking.isOpen = true;
+
+    on.display.SetState("Moccaro", state);
+    // Once the window manager has done it all, the window moved and resized too.
+    std::optional<PrivateDisplay::Placement> closed;
+    ASSERT_TRUE(Eventually([&] {
+      const std::optional<PrivateDisplay::Placement> now = on.display.PlacementOf("Moccaro");
+      return std::exchange(closed, now) == now && now && now->states == says;
+    })) << "the window manager does not do it: "
+        << testing::PrintToString(closed);
+    if (asking.Close().empty()) continue;
+    on.display.PressKey("Moccaro", XK_Escape);
+
+    std::optional<PrivateDisplay::Placement> back;
+    const auto isBack = [&] {
+      back = on.display.PlacementOf("Moccaro");
+      return on.display.CountWindows("Moccaro") == 1 && back == closed;
+    };
+    EXPECT_TRUE(Eventually(isBack)) << "back " << testing::PrintToString(back) << "; closed "
+                                    << testing::PrintToString(closed);
+    // A minimised one is as it was until the game shows it: it has to stay so.
+    for (const auto until = Clock::now() + 3s; Clock::now() < until && isBack();)
+      std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(isBack()) << "then " << testing::PrintToString(back) << "; closed "
+                          << testing::PrintToString(closed);
+    EXPECT_TRUE(IsRunning(on.game.Process())) << on.game.Errors();
+  }
+}
+
 // As the game opens, nothing was played that could be lost.
 TEST(ProgramsTest, AWindowClosedBeforeAnythingWasPlayedAsksNothing) {
   const TemporaryFolder data;
