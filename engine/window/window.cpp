@@ -15,6 +15,7 @@
 #include "engine/window/pointer_events.h"
 #include "engine/window/save_question.h"
 #include "engine/window/system_box.h"
+#include "engine/window/window_placement.h"
 
 namespace {
 
@@ -185,8 +186,7 @@ Window::Answer Window::Ask(const SaveFailure& failure, const std::optional<DateT
   // The window, which draws nothing meanwhile, would look to the desktop like a game that hangs, and keep a
   // stale picture of the box. It comes back as it was.
   SDL_Window* window = _context.GetWindow();
-  glm::ivec2 position{};
-  SDL_GetWindowPosition(window, &position.x, &position.y);
+  const WindowPlacement placement(window);
   SDL_HideWindow(window);
   const SystemBox::Outcome asked = SystemBox::Ask(SDL_GetWindowTitle(window), paragraphs, kButtons, kEscape);
   if (HasLostDisplay() || EndSignals::Received()) return Answer::Nobody;
@@ -202,9 +202,7 @@ Window::Answer Window::Ask(const SaveFailure& failure, const std::optional<DateT
   // A close that came while it asked was answered with it.
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_QUIT);
-  SDL_ShowWindow(window);
-  SDL_SetWindowPosition(window, position.x, position.y);
-  SDL_RaiseWindow(window);
+  placement.Restore(window);
   return Answer::BackToTheGame;
 }
 

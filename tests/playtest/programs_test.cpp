@@ -215,11 +215,14 @@ void MakeRoom(pid_t game) {
   prlimit(game, RLIMIT_FSIZE, &roomy, nullptr);
 }
 
-// The game under a display of the test's own, with the data home given.
+// The game under a display of the test's own, with the data home given, and with a window manager there
+// before it if `isManaged`.
 struct OnDisplay {
   explicit OnDisplay(const std::string& dataHome, rlim_t bytes = RLIM_INFINITY, Setup setup = nullptr,
-                     std::vector<std::string> serverOptions = {}, std::vector<std::string> variables = {})
+                     std::vector<std::string> serverOptions = {}, std::vector<std::string> variables = {},
+                     bool isManaged = false)
       : display(std::move(serverOptions)),
+        isManaged(isManaged && display.StartWindowManager()),
         game("moccaro", {}, With(std::move(variables), dataHome), bytes, setup) {}
 
   // Whether it shows `count` windows, its own and any box, in time.
@@ -247,6 +250,8 @@ struct OnDisplay {
   }
 
   PrivateDisplay display;
+  // Whether the window manager started.
+  bool isManaged;
   Started game;
 
  private:
@@ -527,9 +532,10 @@ TEST(ProgramsTest, ABoxDrawnInTheGamesOwnProcessEndsWithItsDisplay) {
 
 // A game whose every save fails, closed by the player once the cafe is open, which asks what to do.
 struct Asking {
-  Asking() {
+  explicit Asking(bool isManaged = false) {
     std::filesystem::remove_all(data.Path() + "/moccaro");
-    on.emplace(data.Path(), kTooLittle);
+    on.emplace(data.Path(), kTooLittle, nullptr, std::vector<std::string>(), std::vector<std::string>(),
+               isManaged);
   }
   // The processes that draw the question; none if it did not come.
   std::vector<pid_t> Close() {
@@ -629,6 +635,58 @@ TEST(ProgramsTest, ASignalEndsTheQuestionWhereNoForkHandlerCanBeSet) {
   const std::vector<pid_t> box = on.WaitForBox();
   ASSERT_FALSE(box.empty()) << "no question: " << on.game.Errors();
   ExpectEnds(on, box, {"SIGTERM", [](OnDisplay& on) { on.game.Signal(SIGTERM); }, ExitedWith(1)});
+}
+
+// However the desktop showed the window as the player closed it, going back to the game shows it so again, at
+// the same place and size.
+TEST(ProgramsTest, AQuestionAtTheEndGivesTheWindowBackAsTheDesktopShowedIt) {
+  using State = PrivateDisplay::State;
+  const struct {
+    const char* name;
+    State state;
+    // What the window manager then says of the window.
+    std::vector<std::string> says;
+  } states[] = {
+      {"maximised", State::Maximised, {"_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT"}},
+      {"fullscreen", State::Fullscreen, {"_NET_WM_STATE_FULLSCREEN"}},
+      {"minimised", State::Minimised, {"_NET_WM_STATE_HIDDEN"}},
+  };
+  for (const auto& [name, state, says] : states) {
+    SCOPED_TRACE(name);
+    Asking asking(true);
+    SKIP_WITHOUT_XVFB(*asking.on);
+    OnDisplay& on = *asking.on;
+    if (!on.display.IsWindowManagerInstalled()) GTEST_SKIP() << "needs openbox, which is not installed";
+    ASSERT_TRUE(on.isManaged) << "openbox did not start";
+    ASSERT_TRUE(on.WaitForWindows(1)) << "no window: " << on.game.Errors();
+    ASSERT_TRUE(WaitForTheCafe(asking.data.Path())) << "the cafe does not open: " << on.game.Errors();
+    asking.isOpen = true;
+
+    on.display.SetState("Moccaro", state);
+    // Once the window manager has done it all, the window moved and resized too.
+    std::optional<PrivateDisplay::Placement> closed;
+    ASSERT_TRUE(Eventually([&] {
+      const std::optional<PrivateDisplay::Placement> now = on.display.PlacementOf("Moccaro");
+      return std::exchange(closed, now) == now && now && now->states == says;
+    })) << "the window manager does not do it: "
+        << testing::PrintToString(closed);
+    if (asking.Close().empty()) continue;
+    on.display.PressKey("Moccaro", XK_Escape);
+
+    std::optional<PrivateDisplay::Placement> back;
+    const auto isBack = [&] {
+      back = on.display.PlacementOf("Moccaro");
+      return on.display.CountWindows("Moccaro") == 1 && back == closed;
+    };
+    EXPECT_TRUE(Eventually(isBack)) << "back " << testing::PrintToString(back) << "; closed "
+                                    << testing::PrintToString(closed);
+    // A minimised one is as it was until the game shows it: it has to stay so.
+    for (const auto until = Clock::now() + 3s; Clock::now() < until && isBack();)
+      std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(isBack()) << "then " << testing::PrintToString(back) << "; closed "
+                          << testing::PrintToString(closed);
+    EXPECT_TRUE(IsRunning(on.game.Process())) << on.game.Errors();
+  }
 }
 
 // As the game opens, nothing was played that could be lost.

@@ -1,5 +1,6 @@
 #include "tests/support/private_display.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/storage/temporary_folder.h"
 #include "tests/support/processes.h"
 
 namespace {
@@ -109,6 +111,7 @@ void PrivateDisplay::ShutDown() {
   if (_server <= 0) return;
   kill(_server, SIGTERM);
   waitpid(std::exchange(_server, 0), nullptr, 0);
+  EndWindowManager();
 }
 
 void PrivateDisplay::ShutDownWhileHeldUp() {
@@ -127,6 +130,42 @@ void PrivateDisplay::ShutDownWhileHeldUp() {
   }
   if (helper > 0) waitpid(helper, nullptr, 0);
   waitpid(server, nullptr, 0);
+  EndWindowManager();
+}
+
+bool PrivateDisplay::StartWindowManager() {
+  if (!_manager || _windowManager) return _windowManager != 0;
+  _home = std::make_unique<TemporaryFolder>();
+  // Of the desktop that runs the test, it knows nothing: neither the settings of its user nor its session.
+  const std::string display = "DISPLAY=" + _name;
+  const std::string home = "HOME=" + _home->Path();
+  const char* environment[] = {display.c_str(), home.c_str(), nullptr};
+  const char* arguments[] = {"openbox", "--sm-disable", nullptr};
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  if (posix_spawnp(&_windowManager, "openbox", &quiet, nullptr, const_cast<char**>(arguments),
+                   const_cast<char**>(environment)) != 0)
+    _windowManager = 0;
+  posix_spawn_file_actions_destroy(&quiet);
+  _isWindowManagerInstalled = _windowManager != 0;
+  // It takes the selection once it manages the screen.
+  const Atom screen = XInternAtom(_manager, "WM_S0", False);
+  for (int waited = 0; _windowManager && XGetSelectionOwner(_manager, screen) == None;
+       waited += kRetryMilliseconds) {
+    if (waitpid(_windowManager, nullptr, WNOHANG) != 0) _windowManager = 0;
+    if (waited >= kLongestStartMilliseconds) EndWindowManager();
+    usleep(kRetryMilliseconds * 1000);
+  }
+  return _windowManager != 0;
+}
+
+void PrivateDisplay::EndWindowManager() {
+  if (_windowManager <= 0) return;
+  // It ends by itself once its display is gone, but may not have found out yet.
+  kill(_windowManager, SIGKILL);
+  waitpid(std::exchange(_windowManager, 0), nullptr, 0);
 }
 
 void PrivateDisplay::DestroyWindows(const std::string& title) const { ForEachWindow(title, XDestroyWindow); }
@@ -148,15 +187,108 @@ int PrivateDisplay::CountWindows(const std::string& title) const {
   return static_cast<int>(count);
 }
 
+namespace {
+
+bool IsShown(Display* display, ::Window window) {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// The topmost of these that shows; 0 if none does.
+::Window TopmostShown(Display* display, const std::vector<::Window>& windows) {
+  const auto shown = std::ranges::find_if(windows.rbegin(), windows.rend(),
+                                          [display](::Window window) { return IsShown(display, window); });
+  return shown == windows.rend() ? 0 : *shown;
+}
+
+// The longs, or atoms, of a property of 32-bit items; empty if the window has none.
+std::vector<unsigned long> PropertyOf(Display* display, ::Window window, Atom property, Atom type) {
+  Atom actualType = 0;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* items = nullptr;
+  std::vector<unsigned long> read;
+  if (XGetWindowProperty(display, window, property, 0, 64, False, type, &actualType, &format, &count, &left,
+                         &items) == Success &&
+      format == 32) {
+    const auto* longs = reinterpret_cast<const unsigned long*>(items);
+    read.assign(longs, longs + count);
+  }
+  if (items) XFree(items);
+  return read;
+}
+
+}  // namespace
+
 int PrivateDisplay::CountShownWindows(const std::string& title) const {
   int count = 0;
   WithWindowsNamed(title, [this, &count](const std::vector<::Window>& windows) {
-    for (const ::Window window : windows) {
-      XWindowAttributes attributes{};
-      count += XGetWindowAttributes(_manager, window, &attributes) && attributes.map_state == IsViewable;
-    }
+    count = static_cast<int>(
+        std::ranges::count_if(windows, [this](::Window window) { return IsShown(_manager, window); }));
   });
   return count;
+}
+
+void PrivateDisplay::SetState(const std::string& title, State state) const {
+  WithWindowsNamed(title, [this, state](const std::vector<::Window>& windows) {
+    for (const ::Window window : windows) {
+      XEvent ask{};
+      ask.xclient.type = ClientMessage;
+      ask.xclient.window = window;
+      ask.xclient.format = 32;
+      if (state == State::Minimised) {
+        ask.xclient.message_type = XInternAtom(_manager, "WM_CHANGE_STATE", False);
+        ask.xclient.data.l[0] = IconicState;
+      } else {
+        constexpr long kAdd = 1, kFromAPager = 2;
+        ask.xclient.message_type = XInternAtom(_manager, "_NET_WM_STATE", False);
+        ask.xclient.data.l[0] = kAdd;
+        if (state == State::Maximised) {
+          ask.xclient.data.l[1] =
+              static_cast<long>(XInternAtom(_manager, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+          ask.xclient.data.l[2] =
+              static_cast<long>(XInternAtom(_manager, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+        } else {
+          ask.xclient.data.l[1] = static_cast<long>(XInternAtom(_manager, "_NET_WM_STATE_FULLSCREEN", False));
+        }
+        ask.xclient.data.l[3] = kFromAPager;
+      }
+      XSendEvent(_manager, DefaultRootWindow(_manager), False,
+                 SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+    }
+  });
+}
+
+std::optional<PrivateDisplay::Placement> PrivateDisplay::PlacementOf(const std::string& title) const {
+  std::optional<Placement> placement;
+  WithWindowsNamed(title, [this, &placement](const std::vector<::Window>& windows) {
+    XWindowAttributes attributes{};
+    if (windows.empty() || !XGetWindowAttributes(_manager, windows.front(), &attributes)) return;
+    Placement& read = placement.emplace();
+    ::Window child = 0;
+    XTranslateCoordinates(_manager, windows.front(), attributes.root, 0, 0, &read.x, &read.y, &child);
+    read.width = attributes.width;
+    read.height = attributes.height;
+    read.isShown = attributes.map_state == IsViewable;
+    const Atom states = XInternAtom(_manager, "_NET_WM_STATE", False);
+    for (const unsigned long state : PropertyOf(_manager, windows.front(), states, XA_ATOM)) {
+      char* name = XGetAtomName(_manager, state);
+      read.states.emplace_back(name);
+      XFree(name);
+    }
+    std::ranges::sort(read.states);
+    const Atom wmState = XInternAtom(_manager, "WM_STATE", False);
+    const std::vector<unsigned long> said = PropertyOf(_manager, windows.front(), wmState, wmState);
+    read.isMinimised = !said.empty() && said.front() == IconicState;
+  });
+  return placement;
+}
+
+void PrintTo(const PrivateDisplay::Placement& placement, std::ostream* out) {
+  *out << fmt::format("{}x{}{:+}{:+}{}{}", placement.width, placement.height, placement.x, placement.y,
+                      placement.isShown ? ", shown" : ", not shown",
+                      placement.isMinimised ? ", minimised" : "");
+  for (const std::string& state : placement.states) *out << ", " << state;
 }
 
 namespace {
@@ -178,7 +310,7 @@ void PrivateDisplay::CloseWindows(const std::string& title) const { ForEachWindo
 
 void PrivateDisplay::CloseTopmostWindow(const std::string& title) const {
   WithWindowsNamed(title, [this](const std::vector<::Window>& windows) {
-    if (!windows.empty()) AskToClose(_manager, windows.back());
+    if (const ::Window topmost = TopmostShown(_manager, windows)) AskToClose(_manager, topmost);
   });
 }
 
@@ -190,15 +322,16 @@ void PrivateDisplay::KillTopmostClient(const std::string& title) const {
 
 void PrivateDisplay::PressKey(const std::string& title, unsigned long key) const {
   WithWindowsNamed(title, [this, key](const std::vector<::Window>& windows) {
-    if (windows.empty()) return;
+    const ::Window topmost = TopmostShown(_manager, windows);
+    if (!topmost) return;
     XEvent press{};
-    press.xkey.window = windows.back();
+    press.xkey.window = topmost;
     press.xkey.root = DefaultRootWindow(_manager);
     press.xkey.same_screen = True;
     press.xkey.keycode = XKeysymToKeycode(_manager, key);
     for (const int type : {KeyPress, KeyRelease}) {
       press.xkey.type = type;
-      XSendEvent(_manager, windows.back(), False, type == KeyPress ? KeyPressMask : KeyReleaseMask, &press);
+      XSendEvent(_manager, topmost, False, type == KeyPress ? KeyPressMask : KeyReleaseMask, &press);
     }
   });
 }
@@ -228,8 +361,9 @@ Picture PictureOf(Display* display, ::Window window) {
 std::string PrivateDisplay::Picture(const std::string& title) const {
   std::string bytes;
   WithWindowsNamed(title, [this, &bytes](const std::vector<::Window>& windows) {
-    if (windows.empty()) return;
-    if (const ::Picture picture = PictureOf(_manager, windows.back()))
+    const ::Window topmost = TopmostShown(_manager, windows);
+    if (!topmost) return;
+    if (const ::Picture picture = PictureOf(_manager, topmost))
       bytes.assign(picture->data, picture->bytes_per_line * picture->height);
   });
   return bytes;
@@ -238,8 +372,9 @@ std::string PrivateDisplay::Picture(const std::string& title) const {
 bool PrivateDisplay::ClickLastButton(const std::string& title) const {
   bool isClicked = false;
   WithWindowsNamed(title, [this, &isClicked](const std::vector<::Window>& windows) {
-    if (windows.empty()) return;
-    const ::Picture picture = PictureOf(_manager, windows.back());
+    const ::Window topmost = TopmostShown(_manager, windows);
+    if (!topmost) return;
+    const ::Picture picture = PictureOf(_manager, topmost);
     if (!picture) return;
     const int width = picture->width, height = picture->height;
     // Below the text only buttons are drawn, on the box's plain ground.
@@ -248,7 +383,7 @@ bool PrivateDisplay::ClickLastButton(const std::string& title) const {
       for (int x = width - 2; x > width / 2 && !isClicked; --x) {
         if (XGetPixel(picture.get(), x, y) == ground) continue;
         XEvent click{};
-        click.xbutton.window = windows.back();
+        click.xbutton.window = topmost;
         click.xbutton.root = DefaultRootWindow(_manager);
         click.xbutton.same_screen = True;
         click.xbutton.button = Button1;
@@ -257,8 +392,8 @@ bool PrivateDisplay::ClickLastButton(const std::string& title) const {
         click.xbutton.y = y - 6;
         for (const int type : {ButtonPress, ButtonRelease}) {
           click.xbutton.type = type;
-          XSendEvent(_manager, windows.back(), False,
-                     type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &click);
+          XSendEvent(_manager, topmost, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask,
+                     &click);
         }
         isClicked = true;
       }
@@ -267,6 +402,30 @@ bool PrivateDisplay::ClickLastButton(const std::string& title) const {
   return isClicked;
 }
 
+namespace {
+
+// The windows inside `parent` that have this title, from the bottom of the stack to the top: its children,
+// and those inside any that has no title, such as the frame that a window manager puts a window in.
+void FindNamed(Display* display, ::Window parent, std::string_view title, std::vector<::Window>& named) {
+  ::Window root = 0, itsParent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, parent, &root, &itsParent, &children, &count)) return;
+  for (unsigned i = 0; i < count; ++i) {
+    // In whichever encoding: SDL names its message boxes in UTF-8.
+    XTextProperty name{};
+    if (!XGetWMName(display, children[i], &name)) {
+      FindNamed(display, children[i], title, named);
+      continue;
+    }
+    if (std::string_view(reinterpret_cast<const char*>(name.value), name.nitems) == title)
+      named.push_back(children[i]);
+    XFree(name.value);
+  }
+  XFree(children);
+}
+
+}  // namespace
+
 void PrivateDisplay::WithWindowsNamed(const std::string& title,
                                       const std::function<void(const std::vector<::Window>&)>& act) const {
   if (!_manager) return act({});
@@ -274,19 +433,7 @@ void PrivateDisplay::WithWindowsNamed(const std::string& title,
   // process: held off meanwhile, they wait.
   XGrabServer(_manager);
   std::vector<::Window> named;
-  ::Window root = 0, parent = 0, *children = nullptr;
-  unsigned count = 0;
-  if (XQueryTree(_manager, DefaultRootWindow(_manager), &root, &parent, &children, &count)) {
-    for (unsigned i = 0; i < count; ++i) {
-      // In whichever encoding: SDL names its message boxes in UTF-8.
-      XTextProperty name{};
-      if (!XGetWMName(_manager, children[i], &name)) continue;
-      if (std::string_view(reinterpret_cast<const char*>(name.value), name.nitems) == title)
-        named.push_back(children[i]);
-      XFree(name.value);
-    }
-    XFree(children);
-  }
+  FindNamed(_manager, DefaultRootWindow(_manager), title, named);
   act(named);
   XUngrabServer(_manager);
   XSync(_manager, False);
