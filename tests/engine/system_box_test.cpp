@@ -170,33 +170,8 @@ TEST(SystemBoxTest, TellsHowABoxEnded) {
     const PrivateDisplay display(serverOptions);
     if (!display.IsInstalled()) GTEST_SKIP() << "needs Xvfb, which is not installed";
     ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
-    const std::vector<pid_t> before = ChildrenOf(getpid());
-    // The box is asked for in a process that this thread starts, and acted on from another, once it is drawn
-    // and stays so. That one reaches the display only once the process was started, so that the copy holds
-    // no lock of Xlib's.
-    std::thread acting([&] {
-      if (!act) return;
-      pid_t asker = 0;
-      std::string last;
-      for (auto deadline = std::chrono::steady_clock::now() + 30s;
-           std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
-        for (const pid_t child : ChildrenOf(getpid())) {
-          if (std::find(before.begin(), before.end(), child) == before.end()) asker = child;
-        }
-        if (!asker) continue;
-        const std::string now = display.Picture("Test");
-        if (!now.empty() && std::exchange(last, now) == now) break;
-      }
-      EXPECT_FALSE(last.empty()) << "the box is not drawn";
-      if (!asker) return;
-      act(display, asker);
-      const auto deadline = std::chrono::steady_clock::now() + 30s;
-      while (IsRunning(asker) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(50ms);
-      // A box that does not end would keep the test waiting for ever.
-      kill(asker, SIGKILL);
-    });
-    const std::string said = RunApart([&display] {
+    // The box is asked for in a process of its own, and acted on from here once it is drawn and stays so.
+    Apart asking([&display] {
       setenv("DISPLAY", display.Name().c_str(), 1);
       setenv("SDL_VIDEODRIVER", "x11", 1);
       if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("no video: ") + SDL_GetError();
@@ -209,7 +184,23 @@ TEST(SystemBoxTest, TellsHowABoxEnded) {
       const char* end = kEnds[static_cast<int>(asked.end)];
       return asked.end == SystemBox::End::Pressed ? fmt::format("{} {}", end, asked.button) : end;
     });
-    acting.join();
+    const pid_t asker = asking.Process();
+    ASSERT_NE(asker, 0) << "no process to ask in";
+    if (act) {
+      std::string last;
+      for (auto deadline = std::chrono::steady_clock::now() + 30s;
+           std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
+        const std::string now = display.Picture("Test");
+        if (!now.empty() && std::exchange(last, now) == now) break;
+      }
+      EXPECT_FALSE(last.empty()) << "the box is not drawn";
+      act(display, asker);
+    }
+    // A box that does not end would keep the test waiting for ever.
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (IsRunning(asker) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
+    kill(asker, SIGKILL);
+    const std::string said = asking.Result();
     EXPECT_EQ(said, outcome);
   }
 }

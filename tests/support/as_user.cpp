@@ -5,16 +5,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <exception>
+#include <utility>
 
 namespace fs = std::filesystem;
 
-std::string RunApart(const std::function<std::string()>& body) {
+Apart::Apart(const std::function<std::string()>& body) {
   int answer[2];
-  if (pipe(answer) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child < 0) return "no child";
-  if (child == 0) {
+  if (pipe(answer) != 0) return;
+  _process = fork();
+  if (_process < 0) {
+    close(answer[0]);
+    close(answer[1]);
+    return;
+  }
+  if (_process == 0) {
     close(answer[0]);
     std::string said;
     try {
@@ -30,15 +36,27 @@ std::string RunApart(const std::function<std::string()>& body) {
     _exit(0);
   }
   close(answer[1]);
+  _answer = answer[0];
+}
+
+Apart::~Apart() {
+  if (_process > 0) kill(_process, SIGKILL);
+  Result();
+}
+
+std::string Apart::Result() {
+  if (_answer < 0) return _process < 0 ? "no child" : "no pipe";
   std::string said;
   char buffer[512];
-  for (ssize_t got; (got = read(answer[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
-  close(answer[0]);
+  for (ssize_t got; (got = read(_answer, buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+  close(std::exchange(_answer, -1));
   int status = 0;
-  waitpid(child, &status, 0);
+  waitpid(std::exchange(_process, 0), &status, 0);
   if (!WIFEXITED(status)) return fmt::format("the child ended by signal {}", WTERMSIG(status));
   return said;
 }
+
+std::string RunApart(const std::function<std::string()>& body) { return Apart(body).Result(); }
 
 bool OrdinaryUser::CanBecome() { return geteuid() == 0; }
 
