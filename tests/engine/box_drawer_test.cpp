@@ -25,6 +25,7 @@
 
 #include "engine/window/end_signals.h"
 #include "engine/window/system_box.h"
+#include "tests/engine/question_on.h"
 #include "tests/support/as_user.h"
 #include "tests/support/private_display.h"
 #include "tests/support/processes.h"
@@ -101,15 +102,7 @@ TEST(BoxDrawerTest, ASignalAfterTheDrawerWasReapedReachesNoProcessThatTookItsNum
     if (unshare(CLONE_NEWPID) != 0) return std::string("no process number space");
     // The first process in it.
     return RunApart([&display] {
-      setenv("DISPLAY", display.Name().c_str(), 1);
-      setenv("SDL_VIDEODRIVER", "x11", 1);
-      if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("no video: ") + SDL_GetError();
-      const EndSignals signals(EndSignals::Way::AsksToEnd);
-      const std::string paragraphs[] = {"A question."};
-      const char* const buttons[] = {"Yes", "No"};
-      isTaking = true;
-      [[maybe_unused]] const auto outcome = SystemBox::Ask("Test", paragraphs, buttons, 1);
-      SDL_Quit();
+      if (!AskOn(display, [] { isTaking = true; })) return std::string("no video: ") + SDL_GetError();
       if (taker <= 0 || taker != drawer) return fmt::format("{} did not take the number {}", taker, drawer);
       int status = 0;
       const bool isAlive = waitpid(taker, &status, WNOHANG) == 0;
@@ -133,36 +126,22 @@ TEST(BoxDrawerTest, ASignalAfterTheBoxClosedItsConnectionReachesNoSocketThatTook
     const unsigned user = OrdinaryUser::kId + 20'000 + getpid() % 10'000;
     if (setgroups(0, nullptr) != 0 || setresgid(user, user, user) != 0 || setresuid(user, user, user) != 0)
       return std::string("cannot become the user");
-    setenv("DISPLAY", display.Name().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("no video: ") + SDL_GetError();
-    const EndSignals signals(EndSignals::Way::AsksToEnd);
-    // No process more, and no thread.
+    // No process more, and no thread, once SDL has started.
     const rlimit none{1, 1};
-    setrlimit(RLIMIT_NPROC, &none);
-    const std::string paragraphs[] = {"A question."};
-    const char* const buttons[] = {"Yes", "No"};
-    isTakingSocket = true;
-    [[maybe_unused]] const auto outcome = SystemBox::Ask("Test", paragraphs, buttons, 1);
+    if (!AskOn(display, [&none] {
+          setrlimit(RLIMIT_NPROC, &none);
+          isTakingSocket = true;
+        }))
+      return std::string("no video: ") + SDL_GetError();
     if (socketTaken < 0) return std::string("no socket took the number");
     const bool isAlive = send(socketTaken, "x", 1, MSG_NOSIGNAL) == 1;
     return std::string(isAlive ? "left alone" : fmt::format("shut down: {}", std::strerror(errno)));
   });
   ASSERT_NE(asking.Process(), 0) << "no process to ask in";
   // Once it is drawn and stays so, the player closes it.
-  std::string last;
-  for (auto deadline = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < deadline;
-       std::this_thread::sleep_for(100ms)) {
-    const std::string now = display.Picture("Test");
-    if (!now.empty() && std::exchange(last, now) == now) break;
-  }
-  EXPECT_FALSE(last.empty()) << "the box is not drawn";
+  EXPECT_FALSE(display.StablePicture("Test").empty()) << "the box is not drawn";
   display.CloseTopmostWindow("Test");
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
-  while (IsRunning(asking.Process()) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(50ms);
-  kill(asking.Process(), SIGKILL);
-  EXPECT_EQ(asking.Result(), "left alone") << "the socket that took the number of the box's connection";
+  EXPECT_EQ(asking.Result(30s), "left alone") << "the socket that took the number of the box's connection";
 }
 
 }  // namespace

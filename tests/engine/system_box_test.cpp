@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/engine/question_on.h"
 #include "tests/support/as_user.h"
 #include "tests/support/private_display.h"
 #include "tests/support/processes.h"
@@ -172,35 +173,18 @@ TEST(SystemBoxTest, TellsHowABoxEnded) {
     ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
     // The box is asked for in a process of its own, and acted on from here once it is drawn and stays so.
     Apart asking([&display] {
-      setenv("DISPLAY", display.Name().c_str(), 1);
-      setenv("SDL_VIDEODRIVER", "x11", 1);
-      if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("no video: ") + SDL_GetError();
-      const EndSignals signals(EndSignals::Way::AsksToEnd);
-      const std::string paragraphs[] = {"A question."};
-      const char* const buttons[] = {"Yes", "No"};
-      const SystemBox::Outcome asked = SystemBox::Ask("Test", paragraphs, buttons, 1);
-      SDL_Quit();
+      const std::optional<SystemBox::Outcome> asked = AskOn(display);
+      if (!asked) return std::string("no video: ") + SDL_GetError();
       constexpr const char* kEnds[] = {"pressed", "closed", "stopped", "failed"};
-      const char* end = kEnds[static_cast<int>(asked.end)];
-      return asked.end == SystemBox::End::Pressed ? fmt::format("{} {}", end, asked.button) : end;
+      const char* end = kEnds[static_cast<int>(asked->end)];
+      return asked->end == SystemBox::End::Pressed ? fmt::format("{} {}", end, asked->button) : end;
     });
-    const pid_t asker = asking.Process();
-    ASSERT_NE(asker, 0) << "no process to ask in";
+    ASSERT_NE(asking.Process(), 0) << "no process to ask in";
     if (act) {
-      std::string last;
-      for (auto deadline = std::chrono::steady_clock::now() + 30s;
-           std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
-        const std::string now = display.Picture("Test");
-        if (!now.empty() && std::exchange(last, now) == now) break;
-      }
-      EXPECT_FALSE(last.empty()) << "the box is not drawn";
-      act(display, asker);
+      EXPECT_FALSE(display.StablePicture("Test").empty()) << "the box is not drawn";
+      act(display, asking.Process());
     }
-    // A box that does not end would keep the test waiting for ever.
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (IsRunning(asker) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
-    kill(asker, SIGKILL);
-    const std::string said = asking.Result();
+    const std::string said = asking.Result(30s);
     EXPECT_EQ(said, outcome);
   }
 }

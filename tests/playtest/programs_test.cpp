@@ -234,15 +234,7 @@ struct OnDisplay {
     return WaitForWindows(2) ? ChildrenOf(game.Process()) : std::vector<pid_t>();
   }
   // What the topmost window shows once it is drawn and stays so.
-  std::string StablePicture() {
-    std::string last;
-    Eventually([&] {
-      const std::string now = display.Picture("Moccaro");
-      return std::exchange(last, now) == now && !now.empty() &&
-             now.find_first_not_of(now.front()) != std::string::npos;
-    });
-    return last;
-  }
+  std::string StablePicture() { return display.StablePicture("Moccaro"); }
   // Once the box is gone and the game's window shows again.
   bool WaitForTheGame() {
     return Eventually(
@@ -713,7 +705,9 @@ TEST(ProgramsTest, AQuestionAtTheEndTriesTheSaveAgainAndSaysWhenItFailedAgain) {
   ASSERT_TRUE(Eventually([&] {
     return ChildrenOf(on.game.Process()) != box && on.display.CountWindows("Moccaro") == 2;
   })) << "not asked again";
-  EXPECT_TRUE(on.StablePicture() != first) << "the question does not say that it tried again";
+  const std::string again = on.StablePicture();
+  EXPECT_FALSE(again.empty()) << "the question is not drawn again";
+  EXPECT_NE(again, first) << "the question does not say that it tried again";
   ExpectEnds(on, ChildrenOf(on.game.Process()), kRoomAndTryAgain);
   EXPECT_TRUE(asking.IsSaved());
 }

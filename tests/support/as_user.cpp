@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 #include <grp.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -44,11 +48,26 @@ Apart::~Apart() {
   Result();
 }
 
-std::string Apart::Result() {
+std::string Apart::Result(std::chrono::milliseconds longest) {
   if (_answer < 0) return _process < 0 ? "no child" : "no pipe";
+  const bool waitsForEver = longest == std::chrono::milliseconds::max();
+  const auto deadline =
+      std::chrono::steady_clock::now() + (waitsForEver ? std::chrono::milliseconds() : longest);
   std::string said;
   char buffer[512];
-  for (ssize_t got; (got = read(_answer, buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+  for (;;) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const int timeout = waitsForEver ? -1 : static_cast<int>(std::clamp<int64_t>(left.count(), 0, INT32_MAX));
+    pollfd answer{_answer, POLLIN, 0};
+    const int polled = poll(&answer, 1, timeout);
+    if (polled < 0 && errno == EINTR) continue;
+    // A child that does not answer in time would keep its parent waiting for ever.
+    if (polled == 0) kill(_process, SIGKILL);
+    const ssize_t got = read(_answer, buffer, sizeof buffer);
+    if (got <= 0) break;
+    said.append(buffer, got);
+  }
   close(std::exchange(_answer, -1));
   int status = 0;
   waitpid(std::exchange(_process, 0), &status, 0);

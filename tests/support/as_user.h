@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,8 +23,8 @@ class Apart {
 
   // 0 once it ended, or if it could not start.
   pid_t Process() const { return _process > 0 ? _process : 0; }
-  // Waits for what RunApart returns.
-  std::string Result();
+  // Waits for what RunApart returns; a child that has not returned within `longest` is ended.
+  std::string Result(std::chrono::milliseconds longest = std::chrono::milliseconds::max());
 
  private:
   pid_t _process = -1;

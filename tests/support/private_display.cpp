@@ -358,6 +358,17 @@ Picture PictureOf(Display* display, ::Window window) {
 
 }  // namespace
 
+std::string PrivateDisplay::StablePicture(const std::string& title) const {
+  std::string last;
+  for (const auto deadline = Clock::now() + std::chrono::seconds(30); Clock::now() < deadline;
+       usleep(kRetryMilliseconds * 1000)) {
+    const std::string now = Picture(title);
+    const bool isDrawn = !now.empty() && now.find_first_not_of(now.front()) != std::string::npos;
+    if (std::exchange(last, now) == now && isDrawn) return now;
+  }
+  return {};
+}
+
 std::string PrivateDisplay::Picture(const std::string& title) const {
   std::string bytes;
   WithWindowsNamed(title, [this, &bytes](const std::vector<::Window>& windows) {

@@ -79,6 +79,8 @@ class PrivateDisplay {
   // What the topmost window with this title that shows shows, as the bytes of its pixels; empty if there is
   // none.
   std::string Picture(const std::string& title) const;
+  // The same once it is drawn, in more than one colour, and stays so; empty if it is not within 30 s.
+  std::string StablePicture(const std::string& title) const;
   // Clicks the rightmost of the buttons that a message box with this title draws along its bottom, if it
   // shows one: the first thing drawn there, looking from the bottom right. False if nothing is drawn there.
   bool ClickLastButton(const std::string& title) const;
